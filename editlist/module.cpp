@@ -1,0 +1,23 @@
+#include "editlist/module.h"
+
+#include "support/kernel/kernel.h"
+
+void AttachModule(HINSTANCE module)
+{
+    // A failed start-up leaves the editor without its texts, which is no reason to fail the host's LoadLibrary.
+    VqKernel_Init(module, nullptr);
+}
+
+void DetachModule(HINSTANCE module)
+{
+    VqKernel_Exit(module);
+}
+
+extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void*)
+{
+    if (reason == DLL_PROCESS_ATTACH)
+        AttachModule(module);
+    else if (reason == DLL_PROCESS_DETACH)
+        DetachModule(module);
+    return TRUE;
+}

@@ -1,0 +1,82 @@
+# Sourced by every script: where things are, and how a Windows program gets a display and a prefix.
+set -euo pipefail
+
+root=$(readlink -f "$(dirname "${BASH_SOURCE[0]}")/../..")
+lib=$root/scripts/lib
+prefixes=$root/build/wine
+
+case ${CONFIG:=release} in
+  release) build=$root/build ;;
+  checked) build=$root/build/checked ;;
+  *) echo "CONFIG is 'release' or 'checked', not '$CONFIG'" >&2; exit 2 ;;
+esac
+
+# build_targets TARGET...: installs what is missing, configures once, and builds.
+build_targets() {
+  "$lib/install"
+  export CCACHE_BASEDIR=$root
+  if [[ ! -e $build/build.ninja ]]; then
+    cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DLISTEDITOR_CONFIG="$CONFIG" \
+      --toolchain "$root/cmake/mingw32.cmake"
+  fi
+  cmake --build "$build" --target "$@"
+}
+
+# Starts a virtual display and points DISPLAY at it.
+start_display() {
+  local number
+  exec {display_pipe}< <(exec Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp -noreset 2>/dev/null)
+  display_pid=$!
+  read -r -t 60 -u "$display_pipe" number || { echo "the virtual display did not start" >&2; exit 1; }
+  exec {display_pipe}<&-
+  export DISPLAY=:$number
+}
+
+stop_display() {
+  [[ -z ${display_pid:-} ]] || kill "$display_pid" 2>/dev/null || true
+}
+
+# Ends every program of WINEPREFIX and waits until its server has gone.
+stop_wine() {
+  [[ -d ${WINEPREFIX:-} ]] || return 0
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
+
+# Setting up a prefix is slow, so it is done once; the prefixes in use are copies of this one.
+make_template() (
+  mkdir -p "$prefixes"
+  exec {lock}>"$prefixes/lock"
+  flock "$lock"
+  [[ $prefixes/template/ready -nt $lib/prefix.reg ]] && exit 0
+
+  export WINEPREFIX=$prefixes/template
+  rm -rf "$WINEPREFIX"
+  trap 'stop_wine; stop_display' EXIT
+  start_display {lock}>&-
+  if ! timeout 600 "$lib/wine32" regedit /S "Z:$lib/prefix.reg" >"$prefixes/template.log" 2>&1 {lock}>&-; then
+    echo "Wine could not set up its prefix:" | cat - "$prefixes/template.log" >&2
+    exit 1
+  fi
+  stop_wine
+  touch "$WINEPREFIX/ready"
+)
+
+# copy_template PREFIX: the system's files are linked, the registry is the copy's own.
+copy_template() {
+  make_template
+  mkdir -p "$1"
+  cp -al "$prefixes/template/." "$1"
+  cp --remove-destination "$prefixes"/template/*.reg "$1"
+}
+
+# Gives this script a new prefix and a display of its own, both gone when it ends.
+isolate() {
+  mkdir -p "$prefixes"
+  WINEPREFIX=$(mktemp -d -p "$prefixes" run.XXXXXX)
+  export WINEPREFIX
+  trap 'stop_wine; stop_display; rm -rf "$WINEPREFIX"' EXIT
+  trap 'exit 130' INT TERM
+  copy_template "$WINEPREFIX"
+  start_display
+}

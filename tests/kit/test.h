@@ -1,0 +1,37 @@
+// What every test file includes: doctest, and how it prints and compares Windows' types.
+#pragma once
+
+#include <windows.h>
+
+#define DOCTEST_CONFIG_SUPER_FAST_ASSERTS
+#define DOCTEST_CONFIG_NO_WINDOWS_SEH
+#include <doctest.h>
+
+#include "support/kit/geometry.h"
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+using namespace std::literals;
+
+std::string Utf8(std::wstring_view text);
+
+namespace doctest
+{
+
+template <>
+struct StringMaker<std::wstring_view>
+{
+    static String convert(std::wstring_view text) { return ('"' + Utf8(text) + '"').c_str(); }
+};
+
+template <>
+struct StringMaker<std::wstring> : StringMaker<std::wstring_view>
+{};
+
+}  // namespace doctest
+
+std::ostream& operator<<(std::ostream& stream, const POINT& point);
+std::ostream& operator<<(std::ostream& stream, const SIZE& size);
+std::ostream& operator<<(std::ostream& stream, const RECT& rect);
