@@ -1,0 +1,148 @@
+#!/usr/bin/env python3
+"""Turns the pictures described in *.art files into the files that the resource scripts embed.
+
+usage: render.py OUTPUT_FOLDER SOURCE.art...
+
+A source holds a command per line; a line that starts with ';' is a comment.
+
+    color C RRGGBB[AA]     lets the character C stand for a colour; '.' is always clear
+    picture NAME           starts a picture; a NAME with an extension (see ENCODERS) is written out
+    at X Y                 says where the next rows of pixels start; 0 0 until then
+    |C..C                  a row of pixels
+    draw NAME X Y [TURNS]  adds an earlier picture, given clockwise quarter turns about its 0 0
+    disc C RADIUS          adds a disc around 0 0
+    outline C              surrounds what has been drawn so far
+
+A cursor's hot spot is its 0 0. A bitmap is as large as what was drawn on it.
+"""
+
+import struct
+import sys
+from pathlib import Path
+
+BLACK, WHITE = (0, 0, 0, 255), (255, 255, 255, 255)
+CURSOR_SIZE = 32
+STANDARD_PALETTE = ("000000 800000 008000 808000 000080 800080 008080 808080 "
+                    "C0C0C0 FF0000 00FF00 FFFF00 0000FF FF00FF 00FFFF FFFFFF").split()
+
+
+def parse_color(text):
+    return tuple(bytes.fromhex(text.ljust(8, "F")))
+
+
+class Source:
+    """The colours and pictures of one file. A picture maps (x, y) to (red, green, blue, alpha)."""
+
+    def __init__(self, path):
+        self.colors, self.pictures, self.pixels, self.pen = {}, {}, None, (0, 0)
+        for number, line in enumerate(path.read_text(encoding="utf-8").splitlines(), 1):
+            try:
+                self.run(line.strip())
+            except (AttributeError, KeyError, TypeError, ValueError) as error:
+                sys.exit(f"{path}:{number}: {error!r}")
+
+    def run(self, line):
+        if line.startswith("|"):
+            self.add_row(line[1:])
+        elif line and not line.startswith(";"):
+            command, *arguments = line.split()
+            getattr(self, "do_" + command)(*arguments)
+
+    def add_row(self, row):
+        left, y = self.pen
+        self.pixels.update({(x, y): self.colors[key] for x, key in enumerate(row, left) if key != "."})
+        self.pen = (left, y + 1)
+
+    def do_color(self, key, value):
+        self.colors[key] = parse_color(value)
+
+    def do_picture(self, name):
+        self.pixels = self.pictures[name] = {}
+        self.pen = (0, 0)
+
+    def do_at(self, x, y):
+        self.pen = (int(x), int(y))
+
+    def do_draw(self, name, left, top, turns=0):
+        for (x, y), color in self.pictures[name].items():
+            for _ in range(int(turns)):
+                x, y = -y, x
+            self.pixels[x + int(left), y + int(top)] = color
+
+    def do_disc(self, key, radius):
+        span = range(-int(radius), int(radius) + 1)
+        limit = (int(radius) + 0.5) ** 2
+        self.pixels.update({(x, y): self.colors[key] for x in span for y in span if x * x + y * y <= limit})
+
+    def do_outline(self, key):
+        for x, y in list(self.pixels):
+            for neighbour in (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1):
+                self.pixels.setdefault(neighbour, self.colors[key])
+
+
+def bounds(pixels):
+    """The ranges of x and of y that hold the picture."""
+    return [range(min(values), max(values) + 1) for values in zip(*pixels)]
+
+
+def grid(pixels, xs, ys):
+    """Rows of colours, top first, with None where the picture is clear."""
+    return [[pixels.get((x, y)) for x in xs] for y in ys]
+
+
+def pack_rows(rows, depth):
+    """Rows of pixel values as a DIB holds them: bottom first, padded to 32 bits."""
+    data = b""
+    for row in reversed(rows):
+        bits = "".join(format(value, f"0{depth}b") for value in row)
+        bits += "0" * (-len(bits) % 32)
+        data += int(bits, 2).to_bytes(len(bits) // 8, "big")
+    return data
+
+
+def dib_header(width, height, depth, palette):
+    header = struct.pack("<IiiHH24x", 40, width, height, 1, depth)
+    return header + b"".join(bytes((blue, green, red, 0)) for red, green, blue, _ in palette)
+
+
+def encode_cursor(pixels):
+    """Black and white, with the hot spot as near the middle as the picture allows."""
+    if not set(pixels.values()) <= {BLACK, WHITE} or any(len(span) > CURSOR_SIZE for span in bounds(pixels)):
+        raise ValueError(f"a cursor is black and white, and at most {CURSOR_SIZE} pixels across")
+    hot = [max(-span.start, min(CURSOR_SIZE // 2, CURSOR_SIZE - span.stop)) for span in bounds(pixels)]
+    rows = grid(pixels, *(range(-offset, CURSOR_SIZE - offset) for offset in hot))
+    image = dib_header(CURSOR_SIZE, 2 * CURSOR_SIZE, 1, [BLACK, WHITE])
+    image += pack_rows([[color == WHITE for color in row] for row in rows], 1)
+    image += pack_rows([[color is None for color in row] for row in rows], 1)
+    return struct.pack("<3H4B2H2I", 0, 2, 1, CURSOR_SIZE, CURSOR_SIZE, 0, 0, *hot, len(image), 22) + image
+
+
+def encode_bitmap(pixels):
+    """In the 16 standard colours, which the library can replace when it loads the bitmap."""
+    palette = [parse_color(text) for text in STANDARD_PALETTE]
+    rows = grid(pixels, *bounds(pixels))
+    header = dib_header(len(rows[0]), len(rows), 4, palette)
+    bits = pack_rows([[palette.index(color) for color in row] for row in rows], 4)
+    offset = 14 + len(header)
+    return struct.pack("<2sI4xI", b"BM", offset + len(bits), offset) + header + bits
+
+
+ENCODERS = {".cur": encode_cursor, ".bmp": encode_bitmap}
+
+
+def main(folder, *sources):
+    Path(folder).mkdir(parents=True, exist_ok=True)
+    for source in sources:
+        for name, pixels in Source(Path(source)).pictures.items():
+            output = Path(folder, name)
+            try:
+                if output.suffix:
+                    output.write_bytes(ENCODERS[output.suffix](pixels))
+            except (KeyError, ValueError) as error:
+                sys.exit(f"{source}: {name}: {error!r}")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    main(*sys.argv[1:])

@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDB_BRUSH_TEXTURE 101

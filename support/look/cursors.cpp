@@ -1,0 +1,68 @@
+#include "support/look/cursors.h"
+
+#include "support/kernel/kernel.h"
+
+#include <array>
+
+namespace
+{
+
+constexpr UINT kProgramCursorCount = 50;
+
+std::array<HCURSOR, IDC_UI_LAST> g_libraryCursors;
+std::array<HCURSOR, kProgramCursorCount> g_programCursors;
+
+bool IsBetween(UINT id, const wchar_t* first, const wchar_t* last)
+{
+    return id >= reinterpret_cast<UINT_PTR>(first) && id <= reinterpret_cast<UINT_PTR>(last);
+}
+
+HCURSOR Arrow()
+{
+    return LoadCursorW(nullptr, IDC_ARROW);
+}
+
+// Not shared, so that it can be destroyed before its module goes.
+HCURSOR LoadOnce(HCURSOR& slot, HINSTANCE module, UINT id)
+{
+    if (!slot)
+        slot = static_cast<HCURSOR>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
+    return slot;
+}
+
+HCURSOR Find(UINT id)
+{
+    if (id >= 1 && id <= IDC_UI_LAST)
+        return LoadOnce(g_libraryCursors[id - 1], LibraryModule(), id);
+    if (id >= kProgramCursorBase && id < kProgramCursorBase + kProgramCursorCount)
+        return LoadOnce(g_programCursors[id - kProgramCursorBase], ProgramModule(), id);
+    if (IsBetween(id, IDC_ARROW, IDC_UPARROW) || IsBetween(id, IDC_SIZENWSE, IDC_HELP))
+        return LoadCursorW(nullptr, MAKEINTRESOURCEW(id));  // The system keeps these.
+    return nullptr;
+}
+
+void DestroyAll(auto& cursors)
+{
+    for (HCURSOR& cursor : cursors)
+    {
+        if (cursor)
+            DestroyCursor(cursor);
+        cursor = nullptr;
+    }
+}
+
+}  // namespace
+
+HCURSOR WINAPI VqGetUICursor(UINT cursorId)
+{
+    const HCURSOR cursor = Find(cursorId);
+    return cursor ? cursor : Arrow();
+}
+
+BOOL WINAPI VqDestroyUICursors()
+{
+    SetCursor(Arrow());
+    DestroyAll(g_libraryCursors);
+    DestroyAll(g_programCursors);
+    return TRUE;
+}
