@@ -1,0 +1,71 @@
+#pragma once
+
+#include "host/com.h"
+
+#include <ocidl.h>
+#include <olectl.h>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+namespace host
+{
+
+// The sinks of one interface, for any thread.
+template <class Sink>
+class ConnectionPoint : public Lent<IConnectionPoint>
+{
+public:
+    explicit ConnectionPoint(IConnectionPointContainer& container) : m_container(container) {}
+
+    // A copy, so that the caller holds no lock of this object while it calls them.
+    std::vector<Ref<Sink>> Sinks() const
+    {
+        const std::scoped_lock lock(m_mutex);
+        std::vector<Ref<Sink>> sinks;
+        for (const auto& [cookie, sink] : m_sinks)
+            sinks.push_back(sink);
+        return sinks;
+    }
+
+    STDMETHODIMP GetConnectionInterface(IID* id) override
+    {
+        *id = __uuidof(Sink);
+        return S_OK;
+    }
+
+    STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer** container) override
+    {
+        return m_container.QueryInterface(IID_PPV_ARGS(container));
+    }
+
+    STDMETHODIMP Advise(IUnknown* object, DWORD* cookie) override
+    {
+        if (!object || !cookie)
+            return E_POINTER;
+        Ref<Sink> sink;
+        if (FAILED(object->QueryInterface(IID_PPV_ARGS(sink.GetAddressOf()))))
+            return CONNECT_E_CANNOTCONNECT;
+        const std::scoped_lock lock(m_mutex);
+        *cookie = ++m_lastCookie;
+        m_sinks.emplace(*cookie, sink);
+        return S_OK;
+    }
+
+    STDMETHODIMP Unadvise(DWORD cookie) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        return m_sinks.erase(cookie) ? S_OK : CONNECT_E_NOCONNECTION;
+    }
+
+    STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
+
+private:
+    IConnectionPointContainer& m_container;
+    mutable std::mutex m_mutex;
+    std::map<DWORD, Ref<Sink>> m_sinks;
+    DWORD m_lastCookie = 0;
+};
+
+}  // namespace host

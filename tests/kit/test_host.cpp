@@ -1,0 +1,294 @@
+#include "tests/kit/test_host.h"
+
+#include <stdexcept>
+
+HMODULE PluginModule()
+{
+    const HMODULE program = GetModuleHandleW(nullptr);
+    static const HMODULE module =
+        GetProcAddress(program, "VqRZLPlug_CreateRZLObject") ? program : LoadLibraryW(L"listeditor.dll");
+    return module;
+}
+
+TestHost::TestHost(host::Song song) : Host(std::move(song), *this) {}
+
+RZLItemKey TestHost::AddTrack(const std::vector<host::Event>& events, host::Track track)
+{
+    const std::scoped_lock lock(SongLock());
+    if (track.number == 0)
+    {
+        const auto* last = GetSong().Find<host::Track>(GetSong().Items().Last(host::kRoot));
+        track.number = last ? last->number + 1 : 1;
+    }
+    return AddBlock(GetSong().Insert(host::kRoot, track).track, 0, events);
+}
+
+RZLItemKey TestHost::AddBlock(RZLHandle track, host::Ticks start, const std::vector<host::Event>& events)
+{
+    const std::scoped_lock lock(SongLock());
+    const RZLItemKey block = GetSong().Insert({track}, host::Block{start});
+    for (const host::Event& event : events)
+        GetSong().Insert(block, event);
+    return block;
+}
+
+RZLItemKey TestHost::AddEvent(const RZLItemKey& block, const host::Event& event)
+{
+    const std::scoped_lock lock(SongLock());
+    return GetSong().Insert(block, event);
+}
+
+void TestHost::Edit(const std::function<void(host::Song&)>& change)
+{
+    const std::scoped_lock lock(SongLock());
+    GetSong().BeginEdit(L"Host Edit");
+    change(GetSong());
+    GetSong().EndEdit(true);
+}
+
+bool TestHost::Undo()
+{
+    const std::scoped_lock lock(SongLock());
+    return GetSong().Undo();
+}
+
+bool TestHost::Redo()
+{
+    const std::scoped_lock lock(SongLock());
+    return GetSong().Redo();
+}
+
+const host::Event& TestHost::EventAt(const RZLItemKey& key)
+{
+    const auto* event = GetSong().Find<host::Event>(key);
+    if (!event)
+        throw std::out_of_range("the song has no such event");
+    return *event;
+}
+
+std::vector<host::Event> TestHost::EventsOf(const RZLItemKey& block)
+{
+    std::vector<host::Event> events;
+    for (const RZLItemKey& key : GetSong().Children(block))
+        events.push_back(EventAt(key));
+    return events;
+}
+
+void TestHost::ResetCalls()
+{
+    for (std::atomic<int>& count : m_calls)
+        count = 0;
+}
+
+void TestHost::Fail(HostCall call, int after, int times)
+{
+    m_failing = call;
+    m_callsBeforeFailure = after;
+    m_failuresWanted = times;
+    m_failures = 0;
+}
+
+HRESULT TestHost::Admit(HostCall call)
+{
+    ++m_calls[static_cast<int>(HostCall::Any)];
+    ++m_calls[static_cast<int>(call)];
+    if (m_failures < m_failuresWanted && (m_failing == call || m_failing == HostCall::Any) &&
+        --m_callsBeforeFailure < 0)
+    {
+        ++m_failures;
+        return E_FAIL;
+    }
+    return onCall ? onCall(call) : S_OK;
+}
+
+void TestHost::SetDelivery(Delivery delivery)
+{
+    Deliver();
+    m_delivery = delivery;
+    m_secondThread = {};
+    if (delivery == Delivery::SecondThread)
+        m_secondThread = std::jthread([this](std::stop_token stop) { RunSecondThread(stop); });
+}
+
+void TestHost::Deliver()
+{
+    std::unique_lock lock(m_queueMutex);
+    while (m_delivery == Delivery::Held && !m_queue.empty())
+        DeliverOldest(lock);
+    m_queueChanged.wait(lock, [this] { return m_queue.empty(); });
+}
+
+void TestHost::Notify(const RZLNotification& notification)
+{
+    if (m_delivery == Delivery::AtOnce)
+        return Host::Notify(notification);
+    const std::scoped_lock lock(m_queueMutex);
+    m_queue.push_back(notification);
+    m_queueChanged.notify_all();
+}
+
+void TestHost::NotifyOf(REFGUID id, DWORD flags)
+{
+    Notify({.id = id, .flags = flags});
+}
+
+void TestHost::DeliverOldest(std::unique_lock<std::mutex>& lock)
+{
+    const RZLNotification oldest = m_queue.front();
+    lock.unlock();
+    {
+        const std::scoped_lock songLock(SongLock());
+        Host::Notify(oldest);
+    }
+    lock.lock();
+    m_queue.pop_front();
+    if (m_queue.empty())
+        m_queueChanged.notify_all();
+}
+
+void TestHost::RunSecondThread(std::stop_token stop)
+{
+    std::unique_lock lock(m_queueMutex);
+    while (m_queueChanged.wait(lock, stop, [this] { return !m_queue.empty(); }))
+        DeliverOldest(lock);
+}
+
+LONG TestHost::HeldReferences() const
+{
+    return References() + m_countedNotifyPoint.References() + m_countedPositionPoint.References();
+}
+
+HRESULT TestHost::QueryInterface(REFIID id, void** object)
+{
+    *object = nullptr;
+    RETURN_ON_FAILURE(Admit(HostCall::QueryInterface));
+    return Host::QueryInterface(id, object);
+}
+
+HRESULT TestHost::FindFirst(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::FindFirst));
+    return Host::FindFirst(key, level, record, more, mask);
+}
+
+HRESULT TestHost::FindNext(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::FindNext));
+    return Host::FindNext(key, level, record, more, mask);
+}
+
+HRESULT TestHost::FindPrevious(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::FindPrevious));
+    return Host::FindPrevious(key, level, record, more, mask);
+}
+
+HRESULT TestHost::GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, DWORD flags)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::GetItem));
+    return Host::GetItem(key, level, record, flags);
+}
+
+HRESULT TestHost::ModifyItem(const RZLItemKey* key, RZLItemLevel level, const void* record, DWORD fields)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::ModifyItem));
+    return Host::ModifyItem(key, level, record, fields);
+}
+
+HRESULT TestHost::InsertItem(RZLItemKey* key, RZLItemLevel level, const void* record)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::InsertItem));
+    return Host::InsertItem(key, level, record);
+}
+
+HRESULT TestHost::DeleteItem(RZLItemLevel level, const RZLItemKey* key)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::DeleteItem));
+    return Host::DeleteItem(level, key);
+}
+
+HRESULT TestHost::BeginEdit(BOOL undoable, const wchar_t* label)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::BeginEdit));
+    return Host::BeginEdit(undoable, label);
+}
+
+HRESULT TestHost::GetProperty(REFGUID id, DWORD, DWORD, DWORD, DWORD size, void* value)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::GetProperty));
+    return Host::GetProperty(id, 0, 0, 0, size, value);
+}
+
+HRESULT TestHost::SetProperty(REFGUID id, DWORD, DWORD, DWORD size, const void* value)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::SetProperty));
+    return Host::SetProperty(id, 0, 0, size, value);
+}
+
+HRESULT TestHost::ConvertTime(LONGLONG time, RZLTimeUnit from, DWORD, LONGLONG* result, RZLTimeUnit to, DWORD)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::ConvertTime));
+    return Host::ConvertTime(time, from, 0, result, to, 0);
+}
+
+HRESULT TestHost::TimeToMBT(LONGLONG time, RZLTimeUnit unit, DWORD, LONG* measure, LONG* beat, LONG* tick)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::TimeToMBT));
+    return Host::TimeToMBT(time, unit, 0, measure, beat, tick);
+}
+
+HRESULT TestHost::MBTToTime(LONG measure, LONG beat, LONG tick, LONGLONG* time, RZLTimeUnit unit, DWORD)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::MBTToTime));
+    return Host::MBTToTime(measure, beat, tick, time, unit, 0);
+}
+
+HRESULT TestHost::GetResolution(RZLTimeUnit unit, DWORD* resolution)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::GetResolution));
+    return Host::GetResolution(unit, resolution);
+}
+
+HRESULT TestHost::GetPorts(RZLPortKind kind, RZLPortList* list)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::GetPorts));
+    return Host::GetPorts(kind, list);
+}
+
+HRESULT TestHost::EndEdit(BOOL commit)
+{
+    const HRESULT admitted = Admit(HostCall::EndEdit);
+    const HRESULT result = Host::EndEdit(commit);
+    return FAILED(admitted) ? admitted : result;
+}
+
+HRESULT TestHost::Send(const RZLMidiEvent* event, BOOL immediate)
+{
+    RETURN_ON_FAILURE(Admit(HostCall::Send));
+    auditioned.push_back(*event);
+    if (event->kind & RZL_KINDS_WITH_DATA)
+        auditioned.back().longData = nullptr;
+    return Host::Send(event, immediate);
+}
+
+HRESULT TestHost::FindConnectionPoint(REFIID id, IConnectionPoint** point)
+{
+    *point = nullptr;
+    host::Ref<IConnectionPoint> real;
+    RETURN_ON_FAILURE(Admit(HostCall::FindConnectionPoint));
+    RETURN_ON_FAILURE(Host::FindConnectionPoint(id, real.GetAddressOf()));
+    CountedPoint& counted = real.Get() == &m_notifyPoint ? m_countedNotifyPoint : m_countedPositionPoint;
+    return counted.QueryInterface(IID_PPV_ARGS(point));
+}
+
+HRESULT TestHost::CountedPoint::Advise(IUnknown* sink, DWORD* cookie)
+{
+    RETURN_ON_FAILURE(m_host.Admit(HostCall::Advise));
+    return m_point.Advise(sink, cookie);
+}
+
+HRESULT TestHost::CountedPoint::Unadvise(DWORD cookie)
+{
+    RETURN_ON_FAILURE(m_host.Admit(HostCall::Unadvise));
+    return m_point.Unadvise(cookie);
+}
