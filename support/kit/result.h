@@ -13,6 +13,14 @@
             return failure_;                                                                                           \
     } while (false)
 
+// Also returns S_FALSE, where that means "not found" or "nothing to do".
+#define RETURN_UNLESS_OK(expression)                                                                                   \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (const HRESULT answer_ = (expression); answer_ != S_OK)                                                     \
+            return answer_;                                                                                            \
+    } while (false)
+
 // Only inside a catch block.
 inline HRESULT ResultFromCaughtException() noexcept
 {

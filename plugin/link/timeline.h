@@ -1,0 +1,35 @@
+// Times on the song's own scale. An event's start counts from the start of its block; everything that the user sees
+// or types, the cursor and the loop count from the start of the song.
+#pragma once
+
+#include "plugin/link/host_link.h"
+
+#include <optional>
+
+namespace plugin
+{
+
+// These stop at the ends of the range.
+LONGLONG AddTimes(LONGLONG a, LONGLONG b);
+LONGLONG SubtractTimes(LONGLONG a, LONGLONG b);
+
+// Each conversion gives nothing when the host cannot make it, or no longer has the block.
+class Timeline
+{
+public:
+    explicit Timeline(HostLink& host) : m_host(host) {}
+
+    // `key` names a block or one of its events.
+    std::optional<LONGLONG> ToAbsolute(const RZLItemKey& key, LONGLONG start) const;
+    // Also gives nothing for a time before the block's start.
+    std::optional<LONGLONG> ToBlockRelative(const RZLItemKey& key, LONGLONG absolute) const;
+
+    // Measures and beats count from 1. The result is in the host's unit.
+    std::optional<LONGLONG> TimeAt(LONG measure, LONG beat, LONG tick) const;
+    std::optional<LONG> MeasureAt(LONGLONG absolute, RZLTimeUnit unit = RZL_TIME_HOST) const;
+
+private:
+    HostLink& m_host;
+};
+
+}  // namespace plugin
