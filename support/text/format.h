@@ -29,3 +29,13 @@ int VFormatText(std::span<wchar_t> buffer, const wchar_t* format, va_list argume
 
 // For a text that is not a format: replaces the named tokens that are known, and copies all else as it stands.
 int ExpandTokens(std::span<wchar_t> buffer, const wchar_t* text);
+
+// In a variadic function: declares `text`, and formats into it the arguments that follow the parameter `last`.
+#define FORMAT_ARGUMENTS(text, format, last)                                                                           \
+    wchar_t text[kFormatBufferSize];                                                                                   \
+    {                                                                                                                  \
+        va_list arguments_;                                                                                            \
+        va_start(arguments_, last);                                                                                    \
+        VFormatText(text, format, arguments_);                                                                         \
+        va_end(arguments_);                                                                                            \
+    }
