@@ -2,11 +2,11 @@
 
 #include "support/kit/gdi.h"
 #include "support/kit/text.h"
+#include "support/system/system.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
-#include <versionhelpers.h>
 
 namespace
 {
@@ -26,7 +26,7 @@ bool IsStockFontIndex(int fontId)
 
 bool IsXpOrLater()
 {
-    return IsWindowsXPOrGreater();
+    return VqOSVersionOK(VQOS_WINXP, 0);
 }
 
 bool UsesClearType()
