@@ -61,7 +61,9 @@ struct IRZLHostProperties : IUnknown
 };
 RZL_FAMILY_INTERFACE_ID(IRZLHostProperties, 0x0958ECAA)
 
-// Measures and beats count from 1, ticks from 0. Tempo map 0 is the project's own.
+constexpr DWORD RZL_PROJECT_TEMPO_MAP = 0;
+
+// Measures and beats count from 1, ticks from 0.
 struct IRZLTimeConverter : IUnknown
 {
     STDMETHOD(ConvertTime)

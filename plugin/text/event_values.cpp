@@ -1,0 +1,64 @@
+#include "plugin/text/event_values.h"
+
+#include "plugin/event/event.h"
+#include "support/number/number_parse.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace event_text
+{
+
+std::optional<int> FirstNumber(const wchar_t* text)
+{
+    text = SkipToDigit(text);
+    if (*text == 0)
+        return {};
+    return VqTextToLongToken(text, nullptr);
+}
+
+std::optional<Meta> Meta::Of(const RZLMidiEvent& event)
+{
+    const std::span<const BYTE> data = plugin::LongData(event);
+    if (event.kind != RZL_KIND_META || data.empty())
+        return {};
+    return Meta{data[0], data.subspan(1)};
+}
+
+std::optional<int> Meta::Number() const
+{
+    if (type == RZL_META_SEQUENCE_NUMBER && bytes.size() >= 2)
+        return bytes[0] << 8 | bytes[1];
+    if (type == RZL_META_CHANNEL_PREFIX && !bytes.empty())
+        return bytes[0];
+    return {};
+}
+
+std::optional<double> Meta::Bpm() const
+{
+    const int microseconds = bytes.size() >= 3 ? bytes[0] << 16 | bytes[1] << 8 | bytes[2] : 0;
+    if (microseconds == 0)
+        return {};
+    return std::floor(kMicrosecondsPerMinute / microseconds * 1000 + 0.5) / 1000;
+}
+
+std::optional<TimeSignature> Meta::Signature() const
+{
+    constexpr int kHighestNumerator = 16;
+    constexpr int kHighestExponent = 30;
+    constexpr int kCommonTime = 4;
+    if (bytes.size() < 2 || bytes[1] > kHighestExponent)
+        return {};
+    return TimeSignature{bytes[0] > kHighestNumerator ? kCommonTime : bytes[0],
+                         bytes[1] == 0 ? kCommonTime : 1 << bytes[1]};
+}
+
+std::wstring_view Meta::Text(TextBuffer& buffer) const
+{
+    const int count = static_cast<int>(std::min(bytes.size(), kLongestText));
+    const auto* text = reinterpret_cast<const char*>(bytes.data());
+    buffer[MultiByteToWideChar(CP_ACP, 0, text, count, buffer.data(), kLongestText)] = 0;
+    return buffer.data();
+}
+
+}  // namespace event_text

@@ -1,0 +1,124 @@
+// The parsers that give a meta event new data.
+#include "plugin/event/event.h"
+#include "plugin/text/event_parse.h"
+#include "plugin/text/event_values.h"
+#include "support/number/number_parse.h"
+
+#include <algorithm>
+#include <bit>
+#include <cwchar>
+
+using namespace event_text;
+
+namespace
+{
+
+constexpr size_t kLongestStoredText = 255;
+
+// The event's bytes if it is of `type` already, else none.
+Meta Present(const RZLMidiEvent& event, BYTE type)
+{
+    const auto meta = Meta::Of(event);
+    return meta && meta->type == type ? *meta : Meta{type, {}};
+}
+
+HRESULT Store(RZLMidiEvent& event, BYTE type, std::span<const BYTE> bytes)
+{
+    if (event.kind != RZL_KIND_META || std::ranges::equal(Present(event, type).bytes, bytes))
+        return S_FALSE;
+    BYTE data[1 + kLongestStoredText + 1] = {type};  // With room for a text's terminator.
+    std::ranges::copy(bytes, data + 1);
+    return plugin::SetLongData(event, std::span(data).first(1 + bytes.size()));
+}
+
+BYTE ToDataByte(int number)
+{
+    return static_cast<BYTE>(std::min(number, kHighestByte));
+}
+
+HRESULT ParseNumber(RZLMidiEvent& event, BYTE type, const wchar_t* text)
+{
+    const auto number = FirstNumber(text);
+    if (!number || number == Present(event, type).Number())
+        return S_FALSE;
+    const BYTE bytes[] = {0, ToDataByte(*number)};
+    return Store(event, type, std::span(bytes).last(type == RZL_META_SEQUENCE_NUMBER ? 2 : 1));
+}
+
+HRESULT ParseTempo(RZLMidiEvent& event, const wchar_t* text)
+{
+    constexpr double kSlowest = 40, kFastest = 300;
+
+    const wchar_t* number = SkipToDigit(text);
+    if (*number == 0)
+        return S_FALSE;
+    if (number > text && number[-1] == L'.')
+        --number;
+    // A tempo is shown with a full stop in every locale, and must not read as thousands where that groups digits.
+    const double bpm = VqTextToDoubleToken(number, nullptr, *SkipDigits(number) != L'.');
+    if (bpm == Present(event, RZL_META_TEMPO).Bpm())
+        return S_FALSE;
+
+    const auto microseconds = static_cast<DWORD>(kMicrosecondsPerMinute / std::clamp(bpm, kSlowest, kFastest) + 0.5);
+    const BYTE bytes[] = {static_cast<BYTE>(microseconds >> 16), static_cast<BYTE>(microseconds >> 8),
+                          static_cast<BYTE>(microseconds)};
+    return Store(event, RZL_META_TEMPO, bytes);
+}
+
+HRESULT ParseTimeSignature(RZLMidiEvent& event, const wchar_t* text)
+{
+    constexpr BYTE kClocksPerClick = 24, kThirtySecondsPerQuarter = 8;
+
+    const wchar_t* slash = std::wcschr(text, L'/');
+    if (!slash || SkipToDigit(text) > slash)
+        return S_FALSE;
+    const TimeSignature typed{FirstNumber(text).value_or(0), FirstNumber(slash).value_or(0)};
+    const BYTE denominator = ToDataByte(typed.denominator);
+    if (typed.numerator == 0 || denominator == 0 || denominator % 2 != 0 ||
+        typed == Present(event, RZL_META_TIME_SIGNATURE).Signature())
+        return S_FALSE;
+
+    const BYTE bytes[] = {ToDataByte(typed.numerator), static_cast<BYTE>(std::bit_width(denominator) - 1),
+                          kClocksPerClick, kThirtySecondsPerQuarter};
+    return Store(event, RZL_META_TIME_SIGNATURE, bytes);
+}
+
+}  // namespace
+
+HRESULT MidiEventText_ParseMetaData(RZLMidiEvent& event, BYTE type, const wchar_t* text)
+{
+    switch (type)
+    {
+    case RZL_META_SEQUENCE_NUMBER:
+    case RZL_META_CHANNEL_PREFIX: return ParseNumber(event, type, text);
+    case RZL_META_TEMPO: return ParseTempo(event, text);
+    case RZL_META_TIME_SIGNATURE: return ParseTimeSignature(event, text);
+    default: return S_FALSE;
+    }
+}
+
+HRESULT MidiEventText_SetMetaText(RZLMidiEvent& event, BYTE type, const wchar_t* text)
+{
+    if (!text || *text == 0)
+        return S_FALSE;
+
+    // Storing the shown text again would lose whatever of a longer one is not shown.
+    Meta::TextBuffer shown;
+    std::wstring_view typed = std::wstring_view(text).substr(0, kLongestStoredText);
+    if (typed == Present(event, type).Text(shown).substr(0, kLongestStoredText))
+        return S_FALSE;
+
+    // Characters are dropped whole, so that none of two bytes is cut in half.
+    BYTE bytes[kLongestStoredText + 1];
+    for (; !typed.empty(); typed.remove_suffix(1))
+    {
+        const size_t count = WideCharToMultiByte(CP_ACP, 0, typed.data(), static_cast<int>(typed.size()),
+                                                 reinterpret_cast<char*>(bytes), kLongestStoredText, nullptr, nullptr);
+        if (count > 0)
+        {
+            bytes[count] = 0;
+            return Store(event, type, {bytes, count + 1});
+        }
+    }
+    return S_FALSE;
+}
