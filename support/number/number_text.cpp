@@ -92,7 +92,7 @@ int FormatForLocale(std::span<wchar_t> buffer, const wchar_t* source, int decima
         ++start;
 
     wchar_t work[1024];  // Room for the 309 digits of the largest double, grouped.
-    const std::wstring_view formatted = VqLocaleNumberFormat(work, start, format);
+    const std::wstring_view formatted = *start != 0 ? VqLocaleNumberFormat(work, start, format) : L"";
     const int prefixLength = CopyText(buffer, std::wstring_view(source, start));
     return prefixLength + CopyText(buffer.subspan(prefixLength), formatted);
 }

@@ -3,7 +3,8 @@
 #include "tests/kit/guarded_buffer.h"
 #include "tests/plugin/text/text_fixture.h"
 
-namespace {
+namespace
+{
 
 std::wstring Message(const RZLMidiEvent& event, EventFieldFlags flags)
 {
@@ -21,7 +22,12 @@ std::wstring Fields(const RZLMidiEvent& event, EventFieldFlags first = kField1, 
     return row;
 }
 
-const struct Row { RZLEventKind kind; Bytes bytes; std::wstring name, description, fields; } kRows[] = {
+const struct Row
+{
+    RZLEventKind kind;
+    Bytes bytes;
+    std::wstring name, description, fields;
+} kRows[] = {
     {RZL_KIND_NRPN, {1, 2, 3, 4}, L"Packed NRPN", L"130", L"130|388||"},
     {RZL_KIND_RPN, {0, 2, 64, 0}, L"Packed RPN", L"Coarse Tuning", L"2|8192||"},
     {RZL_KIND_RPN, {1, 2}, L"Packed RPN", L"Unknown RPN", L"130|0||"},
@@ -64,7 +70,8 @@ const struct Row { RZLEventKind kind; Bytes bytes; std::wstring name, descriptio
 
 TEST_CASE("each kind of event has its row")
 {
-    for (const Row& row : kRows) {
+    for (const Row& row : kRows)
+    {
         const Sample event(row.kind, row.bytes);
         CHECK(Message(event, kFieldKindName) == row.name);
         CHECK(Message(event, kFieldDescription) == row.description);
@@ -85,18 +92,22 @@ TEST_CASE("each kind of event has its row")
 TEST_CASE("formatters stay within a short buffer and within short data")
 {
     CommonTime song;
-    for (const Row& row : kRows) {
+    for (const Row& row : kRows)
+    {
         const Sample whole(row.kind, row.bytes);
-        for (size_t size = 1; size <= 6; ++size) {
+        for (size_t size = 1; size <= 6; ++size)
+        {
             RZLMidiEvent event = whole;
             GuardedBuffer<BYTE> data(std::min(size, row.bytes.size()));
-            if (whole.HasLongData()) {
+            if (whole.HasLongData())
+            {
                 std::copy_n(row.bytes.begin(), data.size(), data.begin());
                 event.longData = data.data();
                 event.length = data.size();
             }
             GuardedBuffer<wchar_t> text(size);
-            for (const EventFieldFlags flags : {kFieldDescription, kField1, kField2, kField3, kField4}) {
+            for (const EventFieldFlags flags : {kFieldDescription, kField1, kField2, kField3, kField4})
+            {
                 MidiEventText_FormatField(&song, event, text, flags);
                 CHECK(text.data() == FieldText(event, flags).substr(0, size - 1));
                 MidiEventText_FormatMessage(event, text, flags);
@@ -112,7 +123,8 @@ TEST_CASE("times are shown as time code or as measures")
 {
     CommonTime song;
     wchar_t text[32];
-    const auto shown = [&](LONGLONG time, RZLTimeUnit unit, EventTimeFormat format, bool fromZero = false, bool brief = false) {
+    const auto shown = [&](LONGLONG time, RZLTimeUnit unit, EventTimeFormat format, bool fromZero = false,
+                           bool brief = false) {
         MidiEventText_FormatTime(&song, time, unit, format, fromZero, text, brief);
         return std::wstring(text);
     };
@@ -123,7 +135,8 @@ TEST_CASE("times are shown as time code or as measures")
     CHECK(MidiEventText_FormatTime(&song, 0, RZLTimeUnit{3}, EventTimeFormat::Measures, false, text) == S_FALSE);
 
     song.result = E_FAIL;
-    for (const EventTimeFormat format : {EventTimeFormat::TimeCode, EventTimeFormat::Measures}) {
+    for (const EventTimeFormat format : {EventTimeFormat::TimeCode, EventTimeFormat::Measures})
+    {
         CHECK(MidiEventText_FormatTime(&song, 0, RZL_TIME_HOST, format, false, text) == E_FAIL);
         CHECK(text[0] == 0);
     }
@@ -132,16 +145,24 @@ TEST_CASE("times are shown as time code or as measures")
 TEST_CASE("which fields are edited in place")
 {
     // For the description and the four fields: in (p)lace, (n)ot in place, (e)lsewhere.
-    const struct { RZLEventKind kind; Bytes bytes; std::string answers; } cases[] = {
-        {RZL_KIND_NOTE_ON, {}, "npppp"},     {RZL_KIND_BANK_PROGRAM, {}, "npppe"}, {RZL_KIND_CONTROL_CHANGE, {}, "nppee"},
-        {RZL_KIND_PITCH_BEND, {}, "npeee"},  {RZL_KIND_META, {0x51}, "npnnn"},     {RZL_KIND_META, {0x07}, "nnnnp"},
-        {RZL_KIND_META, {0x20}, "epeee"},    {RZL_KIND_META, {0x59}, "eeeee"},     {RZL_KIND_META, {}, "eeeee"},
-        {RZL_KIND_NOTE_OFF, {}, "eeeee"},
+    const struct
+    {
+        RZLEventKind kind;
+        Bytes bytes;
+        std::string answers;
+    } cases[] = {
+        {RZL_KIND_NOTE_ON, {}, "npppp"},        {RZL_KIND_BANK_PROGRAM, {}, "npppe"},
+        {RZL_KIND_CONTROL_CHANGE, {}, "nppee"}, {RZL_KIND_PITCH_BEND, {}, "npeee"},
+        {RZL_KIND_META, {0x51}, "npnnn"},       {RZL_KIND_META, {0x07}, "nnnnp"},
+        {RZL_KIND_META, {0x20}, "epeee"},       {RZL_KIND_META, {0x59}, "eeeee"},
+        {RZL_KIND_META, {}, "eeeee"},           {RZL_KIND_NOTE_OFF, {}, "eeeee"},
     };
     CommonTime song;
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         std::string answers;
-        for (const EventFieldFlags field : {kFieldDescription, kField1, kField2, kField3, kField4}) {
+        for (const EventFieldFlags field : {kFieldDescription, kField1, kField2, kField3, kField4})
+        {
             const HRESULT answer = MidiEventText_GetEditText(&song, Sample(c.kind, c.bytes), field, {});
             answers += answer == 0 ? 'p' : answer == 1 ? 'n' : answer == 0x0004E001 ? 'e' : '?';
         }

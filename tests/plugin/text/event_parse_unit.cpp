@@ -7,7 +7,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 HRESULT Type(RZLMidiEvent& event, EventFieldFlags flags, const std::wstring& text)
 {
@@ -21,7 +22,8 @@ bool TypeFields(const RZLMidiEvent& shown, RZLMidiEvent& target, EventFieldFlags
 {
     CommonTime song;
     bool changed = false;
-    for (const EventFieldFlags field : kDataFields) {
+    for (const EventFieldFlags field : kDataFields)
+    {
         if (MidiEventText_GetEditText(&song, shown, field, {}) == kEditInPlace)
             changed |= Type(target, field, FieldText(shown, field | form)) != S_FALSE;
     }
@@ -34,7 +36,14 @@ TEST_CASE("typed text is stored, clamped or refused")
 {
     const ScopedUserLocale english(LCID_ENGLISH);
     const Bytes kShort{1, 2, 3, 4}, kTempo{0x51, 1, 2, 3}, kSignature{0x58, 4, 2, 12, 8}, kRefused;
-    const struct { RZLEventKind kind; Bytes before; EventFieldFlags flags; const wchar_t* text; Bytes after; } cases[] = {
+    const struct
+    {
+        RZLEventKind kind;
+        Bytes before;
+        EventFieldFlags flags;
+        const wchar_t* text;
+        Bytes after;
+    } cases[] = {
         {RZL_KIND_NOTE_ON, kShort, kField1, L" c#4", {49, 2, 3, 4}},
         {RZL_KIND_NOTE_ON, kShort, kField1, L"bb3", {46, 2, 3, 4}},
         {RZL_KIND_NOTE_ON, kShort, kField1, L"B9", {119, 2, 3, 4}},
@@ -78,7 +87,8 @@ TEST_CASE("typed text is stored, clamped or refused")
         {RZL_KIND_META, {}, kField1, L"1", kRefused},
         {RZL_KIND_SYSEX, {0x01, 0xF7}, kField4, L"1", kRefused},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CAPTURE(c.kind);
         CAPTURE(std::wstring_view(c.text));
         Sample event(c.kind, c.before);
@@ -93,16 +103,29 @@ TEST_CASE("typed text is stored, clamped or refused")
 
 TEST_CASE("what the formatters show parses back to the same event")
 {
-    const struct { RZLEventKind kind; size_t byteCount; } kinds[] = {
-        {RZL_KIND_NRPN, 4}, {RZL_KIND_RPN, 4}, {RZL_KIND_BANK_PROGRAM, 3}, {RZL_KIND_NOTE_ON, 3}, {RZL_KIND_POLY_PRESSURE, 2},
-        {RZL_KIND_CONTROL_CHANGE, 2}, {RZL_KIND_PROGRAM_CHANGE, 1}, {RZL_KIND_AFTERTOUCH, 1}, {RZL_KIND_PITCH_BEND, 2}};
-    const Bytes metas[] = {{0x00, 0, 77}, {0x03, 'a', ' ', '$', 0}, {0x20, 15}, {0x51, 0x09, 0x27, 0xC0}, {0x51, 0x07, 0x53, 0x00}, {0x51, 0x09, 0xC4, 0x00}, {0x58, 7, 4, 24, 8}};
+    const struct
+    {
+        RZLEventKind kind;
+        size_t byteCount;
+    } kinds[] = {{RZL_KIND_NRPN, 4},           {RZL_KIND_RPN, 4},           {RZL_KIND_BANK_PROGRAM, 3},
+                 {RZL_KIND_NOTE_ON, 3},        {RZL_KIND_POLY_PRESSURE, 2}, {RZL_KIND_CONTROL_CHANGE, 2},
+                 {RZL_KIND_PROGRAM_CHANGE, 1}, {RZL_KIND_AFTERTOUCH, 1},    {RZL_KIND_PITCH_BEND, 2}};
+    const Bytes metas[] = {{0x00, 0, 77},
+                           {0x03, 'a', ' ', '$', 0},
+                           {0x20, 15},
+                           {0x51, 0x09, 0x27, 0xC0},
+                           {0x51, 0x07, 0x53, 0x00},
+                           {0x51, 0x09, 0xC4, 0x00},
+                           {0x58, 7, 4, 24, 8}};
 
     std::mt19937 random(2112);
-    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN}) {
+    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN})
+    {
         const ScopedUserLocale locale(lcid);
-        for (const auto& [kind, byteCount] : kinds) {
-            for (BYTE first = 0; first < 128; ++first) {
+        for (const auto& [kind, byteCount] : kinds)
+        {
+            for (BYTE first = 0; first < 128; ++first)
+            {
                 Bytes bytes{first};
                 while (bytes.size() < byteCount)
                     bytes.push_back(random() % 4 == 0 ? 0 : random() % 128);
@@ -110,7 +133,8 @@ TEST_CASE("what the formatters show parses back to the same event")
                     bytes = {0, static_cast<BYTE>(first % 5), bytes[2], bytes[3]};
                 Sample shown(kind, bytes);
                 shown.duration = kind == RZL_KIND_NOTE_ON ? random() % 20'000 : 0;
-                for (const EventFieldFlags form : {0UL, kEditForm}) {
+                for (const EventFieldFlags form : {0UL, kEditForm})
+                {
                     Sample target(kind, Bytes(byteCount, 55));
                     TypeFields(shown, target, form);
                     REQUIRE(target.Content() == shown.Content());
@@ -119,7 +143,8 @@ TEST_CASE("what the formatters show parses back to the same event")
                 }
             }
         }
-        for (const Bytes& bytes : metas) {
+        for (const Bytes& bytes : metas)
+        {
             Sample target(RZL_KIND_META, {bytes[0]});
             CHECK(TypeFields(Sample(RZL_KIND_META, bytes), target, kEditForm));
             CHECK(target.Content() == bytes);
@@ -134,12 +159,18 @@ TEST_CASE("what the formatters show parses back to the same event")
 
 TEST_CASE("a value typed back unchanged stays, even one that could not be typed anew")
 {
-    const struct { RZLEventKind kind; Bytes bytes; } cases[] = {
-        {RZL_KIND_RPN, {127, 127, 0, 0}},          {RZL_KIND_META, {0x00, 1, 44}},    {RZL_KIND_META, {0x51, 0x1E, 0x84, 0x80}},
-        {RZL_KIND_META, {0x51, 0x07, 0xA1, 0x21}}, {RZL_KIND_META, {0x58, 6, 3, 36, 8}}, {RZL_KIND_META, {0x58, 17, 3, 24, 8}},
+    const struct
+    {
+        RZLEventKind kind;
+        Bytes bytes;
+    } cases[] = {
+        {RZL_KIND_RPN, {127, 127, 0, 0}},          {RZL_KIND_META, {0x00, 1, 44}},
+        {RZL_KIND_META, {0x51, 0x1E, 0x84, 0x80}}, {RZL_KIND_META, {0x51, 0x07, 0xA1, 0x21}},
+        {RZL_KIND_META, {0x58, 6, 3, 36, 8}},      {RZL_KIND_META, {0x58, 17, 3, 24, 8}},
         {RZL_KIND_META, {0x05, 'l', 'a'}},         {RZL_KIND_META, Bytes(999, 0x01)},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         Sample event(c.kind, c.bytes);
         CHECK_FALSE(TypeFields(event, event, kEditForm));
         CHECK(event.Content() == c.bytes);
@@ -148,12 +179,25 @@ TEST_CASE("a value typed back unchanged stays, even one that could not be typed 
 
 TEST_CASE("measures, beats and ticks")
 {
-    const struct { const wchar_t* text; bool zeroAllowed; HRESULT result; MeasureBeatTick position; } cases[] = {
-        {L" 2.3.120", false, S_OK, {2, 3, 120}}, {L"2:3,4", false, S_OK, {2, 3, 4}},     {L"2.", false, S_OK, {2, 1, 0}},
-        {L"0.0.0", false, S_OK, {1, 1, 0}},      {L"0.0.5", true, S_OK, {0, 0, 5}},      {L"abc", false, S_FALSE, {1, 1, 0}},
-        {L"2..3", false, S_FALSE, {2, 1, 0}},    {L"2.3.4x", false, S_FALSE, {2, 3, 0}}, {L"4294967298", false, S_FALSE, {1, 1, 0}},
+    const struct
+    {
+        const wchar_t* text;
+        bool zeroAllowed;
+        HRESULT result;
+        MeasureBeatTick position;
+    } cases[] = {
+        {L" 2.3.120", false, S_OK, {2, 3, 120}},
+        {L"2:3,4", false, S_OK, {2, 3, 4}},
+        {L"2.", false, S_OK, {2, 1, 0}},
+        {L"0.0.0", false, S_OK, {1, 1, 0}},
+        {L"0.0.5", true, S_OK, {0, 0, 5}},
+        {L"abc", false, S_FALSE, {1, 1, 0}},
+        {L"2..3", false, S_FALSE, {2, 1, 0}},
+        {L"2.3.4x", false, S_FALSE, {2, 3, 0}},
+        {L"4294967298", false, S_FALSE, {1, 1, 0}},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CAPTURE(std::wstring_view(c.text));
         MeasureBeatTick position{9, 9, 9};
         CHECK(MidiEventText_ParseMBT(position, c.text, c.zeroAllowed) == c.result);
@@ -166,7 +210,9 @@ TEST_CASE("a start is typed as an absolute time, and unusable times change nothi
     constexpr LONGLONG kBlockStart = 4 * CommonTime::kBeat;
     CommonTime song;
     Sample note(RZL_KIND_NOTE_ON, {});
-    const auto type = [&](EventFieldFlags field, const wchar_t* text) { return MidiEventText_SetField(&song, note, field, text, kBlockStart); };
+    const auto type = [&](EventFieldFlags field, const wchar_t* text) {
+        return MidiEventText_SetField(&song, note, field, text, kBlockStart);
+    };
 
     CHECK(type(kFieldStart, L"2.2.005") == S_OK);
     CHECK(type(kField4, L"0.1.000") == S_OK);
@@ -174,7 +220,8 @@ TEST_CASE("a start is typed as an absolute time, and unusable times change nothi
     CHECK(type(kFieldStart, L"1.4.959") == S_FALSE);
     CHECK(type(kField4, L"999999999.0.0") == S_FALSE);
     song.result = E_FAIL;
-    for (const EventFieldFlags field : {kFieldStart, kField4}) {
+    for (const EventFieldFlags field : {kFieldStart, kField4})
+    {
         CHECK(type(field, L"3.x") == S_FALSE);
         CHECK(type(field, L"3.1.0") == E_FAIL);
     }

@@ -26,7 +26,8 @@ struct Sample : plugin::OwnedEvent
     Bytes Content() const { return HasLongData() ? Bytes(longData, longData + length) : Bytes(data, std::end(data)); }
 };
 
-struct CommonTime final : IRZLTimeConverter {
+struct CommonTime final : IRZLTimeConverter
+{
     static constexpr LONG kBeat = 960;
     HRESULT result = S_OK;
 

@@ -1,12 +1,21 @@
 #include "support/number/number_parse.h"
 
 #include "support/language/language.h"
-#include "tests/kit/user_locale.h"
 #include "tests/kit/test.h"
+#include "tests/kit/user_locale.h"
 
 TEST_CASE("decimal parsers read the locale's form and tell where they stopped")
 {
-    const struct { LCID lcid; std::wstring text; DWORD dword; LONG asLong; LONGLONG longLong; double real; size_t stop; } cases[] = {
+    const struct
+    {
+        LCID lcid;
+        std::wstring text;
+        DWORD dword;
+        LONG asLong;
+        LONGLONG longLong;
+        double real;
+        size_t stop;
+    } cases[] = {
         {LCID_ENGLISH, L" 1,234.5 x", 1234, 1234, 1234, 1234.5, 8},
         {LCID_GERMAN, L"1.234,5", 1234, 1234, 1234, 1234.5, 7},
         {LCID_ENGLISH, L"-12", 0, -12, -12, -12, 3},
@@ -16,7 +25,8 @@ TEST_CASE("decimal parsers read the locale's form and tell where they stopped")
         {LCID_ENGLISH, L"4294967301", 5, INT32_MAX, 4294967301, 4294967301, 10},
         {LCID_ENGLISH, L"-1" + std::wstring(5000, L'0'), 0, INT32_MIN, INT64_MIN, -1e61, 5002},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CAPTURE(c.text);
         const ScopedUserLocale locale(c.lcid);
         const wchar_t* text = c.text.c_str();
@@ -49,9 +59,14 @@ TEST_CASE("hexadecimal parsers")
 
 TEST_CASE("the default replaces only a zero that is no number, and is clamped too")
 {
-    const struct { const wchar_t* text; int fallback, expected; } cases[] = {
-        {L"x", 5, 5}, {L"x", 50, 8}, {L"0x!", 5, 5}, {L"0", 5, 1}, {L"0 x", 5, 1}, {L"", 5, 1}, {L"3x", 5, 3}, {L"9", 5, 8}};
-    for (const auto& c : cases) {
+    const struct
+    {
+        const wchar_t* text;
+        int fallback, expected;
+    } cases[] = {{L"x", 5, 5},   {L"x", 50, 8}, {L"0x!", 5, 5}, {L"0", 5, 1},
+                 {L"0 x", 5, 1}, {L"", 5, 1},   {L"3x", 5, 3},  {L"9", 5, 8}};
+    for (const auto& c : cases)
+    {
         CAPTURE(std::wstring_view(c.text));
         CHECK(VqTextToDWordTokenEx(c.text, c.fallback, 1, 8, nullptr) == c.expected);
         CHECK(VqTextToDWordLongTokenEx(c.text, c.fallback, 1, 8, nullptr) == c.expected);

@@ -1,15 +1,16 @@
 #include "support/number/number_text.h"
 
+#include "support/language/language.h"
 #include "support/number/quantity_text.h"
 #include "support/number/tidy.h"
 #include "tests/kit/guarded_buffer.h"
-#include "support/language/language.h"
-#include "tests/kit/user_locale.h"
 #include "tests/kit/test.h"
+#include "tests/kit/user_locale.h"
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 // The text that `write` leaves, once the length it returns has been checked.
 template <class Write>
@@ -25,18 +26,26 @@ std::wstring Written(Write write, int size = kNumberTextSize)
 
 TEST_CASE("integers are written plainly, or grouped as the user's locale does")
 {
-    const struct { LONGLONG value; std::wstring plain, english, german; } cases[] = {
+    const struct
+    {
+        LONGLONG value;
+        std::wstring plain, english, german;
+    } cases[] = {
         {0, L"0", L"0", L"0"},
         {-7, L"-7", L"-7", L"-7"},
         {1000, L"1000", L"1,000", L"1.000"},
         {INT32_MIN, L"-2147483648", L"-2,147,483,648", L"-2.147.483.648"},
         {INT64_MIN, L"-9223372036854775808", L"-9,223,372,036,854,775,808", L"-9.223.372.036.854.775.808"},
     };
-    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN}) {
+    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN})
+    {
         const ScopedUserLocale locale(lcid);
-        for (const auto& c : cases) {
-            CHECK(Written([&](wchar_t* b) { return VqLongLongToText(c.value, b, FALSE); }, c.plain.size() + 1) == c.plain);
-            CHECK(Written([&](wchar_t* b) { return VqLongLongToText(c.value, b, TRUE); }) == (lcid == LCID_GERMAN ? c.german : c.english));
+        for (const auto& c : cases)
+        {
+            CHECK(Written([&](wchar_t* b) { return VqLongLongToText(c.value, b, FALSE); }, c.plain.size() + 1) ==
+                  c.plain);
+            CHECK(Written([&](wchar_t* b) { return VqLongLongToText(c.value, b, TRUE); }) ==
+                  (lcid == LCID_GERMAN ? c.german : c.english));
         }
     }
     CHECK(Written([](wchar_t* b) { return VqLongToText(INT32_MIN, b, FALSE); }) == L"-2147483648"sv);
@@ -47,7 +56,13 @@ TEST_CASE("integers are written plainly, or grouped as the user's locale does")
 TEST_CASE("doubles are rounded to their decimals")
 {
     const ScopedUserLocale german(LCID_GERMAN);
-    const struct { double value; int decimals; BOOL localise; std::wstring text; } cases[] = {
+    const struct
+    {
+        double value;
+        int decimals;
+        BOOL localise;
+        std::wstring text;
+    } cases[] = {
         {-0.0004, 3, FALSE, L"0.000"},
         {-0.0005, 3, FALSE, L"-0.001"},
         {2.5, 0, FALSE, L"3"},
@@ -65,7 +80,12 @@ TEST_CASE("doubles are rounded to their decimals")
 TEST_CASE("locale formatting keeps what is not the number, and stays within the size")
 {
     ScopedUserLocale german(LCID_GERMAN);
-    const struct { const wchar_t* source; int size; std::wstring whole, decimal, grouped; } cases[] = {
+    const struct
+    {
+        const wchar_t* source;
+        int size;
+        std::wstring whole, decimal, grouped;
+    } cases[] = {
         {L"-1234567", 64, L"-1.234.567", L"-1234567", L"-1.234.567"},
         {L"1234.250", 64, L"1.234", L"1234,250", L"1.234,250"},
         {L"Take 007", 64, L"Take 007", L"Take 007", L"Take 007"},
@@ -74,10 +94,12 @@ TEST_CASE("locale formatting keeps what is not the number, and stays within the 
         {L"x1234567", 5, L"x1.2", L"x123", L"x1.2"},
         {L"no room 1", 3, L"no", L"no", L"no"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CHECK(Written([&](wchar_t* b) { return VqFormatNumber(c.source, b, c.size); }, c.size) == c.whole);
         CHECK(Written([&](wchar_t* b) { return VqFormatDecimalNumber(c.source, b, c.size); }, c.size) == c.decimal);
-        CHECK(Written([&](wchar_t* b) { return VqFormatGroupDecimalNumber(c.source, b, c.size, -1); }, c.size) == c.grouped);
+        CHECK(Written([&](wchar_t* b) { return VqFormatGroupDecimalNumber(c.source, b, c.size, -1); }, c.size) ==
+              c.grouped);
     }
     CHECK(Written([](wchar_t* b) { return VqFormatGroupDecimalNumber(L"1234.5", b, 64, 3); }) == L"1.234,500"sv);
     CHECK(VqFormatNumber(L"1", nullptr, 0) == 0);
@@ -90,16 +112,18 @@ TEST_CASE("locale formatting keeps what is not the number, and stays within the 
 TEST_CASE("byte sizes change their unit at the thresholds")
 {
     const ScopedUserLocale english(LCID_ENGLISH);
-    const struct { LONGLONG bytes; std::wstring tight, spaced; } cases[] = {
-        {-0x1'0000'0005, L"-5", L"-5 bytes"},
-        {1023, L"1023", L"1023 bytes"},
-        {1024, L"1.00KB", L"1.00 KB"},
-        {1'023'999, L"1,000.00KB", L"1,000.00 KB"},
-        {1'024'000, L"0.98MB", L"0.98 MB"},
-        {1'024'000'000, L"0.95GB", L"0.95 GB"},
+    const struct
+    {
+        LONGLONG bytes;
+        std::wstring tight, spaced;
+    } cases[] = {
+        {-0x1'0000'0005, L"-5", L"-5 bytes"},   {1023, L"1023", L"1023 bytes"},
+        {1024, L"1.00KB", L"1.00 KB"},          {1'023'999, L"1,000.00KB", L"1,000.00 KB"},
+        {1'024'000, L"0.98MB", L"0.98 MB"},     {1'024'000'000, L"0.95GB", L"0.95 GB"},
         {0x1'0000'0000, L"4.00GB", L"4.00 GB"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         wchar_t text[kNumberTextSize];
         VqGetByteSizeText(c.bytes, text);
         CHECK(c.tight == text);
@@ -136,7 +160,8 @@ TEST_CASE("names are tidied")
     CHECK(text == L"a&b&c"sv);
     CHECK(VqFixNameForMenu(text, text, std::size(text)) == 7);
     CHECK(text == L"a&&b&&c"sv);
-    CHECK(Written([](wchar_t* b) { return VqFixNameForMenu(b, std::wstring(999, L'&').c_str(), 999); }, 999).size() == 259);
+    CHECK(Written([](wchar_t* b) { return VqFixNameForMenu(b, std::wstring(999, L'&').c_str(), 999); }, 999).size() ==
+          259);
 
     GuardedBuffer<wchar_t> name(4);
     CHECK(VqPrepareName(L"  ab cd", name.data(), 4) == L"ab"sv);

@@ -1,11 +1,12 @@
+#include "support/language/language.h"
 #include "support/time/position_parse.h"
 #include "support/time/position_text.h"
 #include "support/time/tick_text.h"
-#include "support/language/language.h"
-#include "tests/kit/user_locale.h"
 #include "tests/kit/test.h"
+#include "tests/kit/user_locale.h"
 
-namespace {
+namespace
+{
 
 constexpr LONGLONG kSecond = 10'000'000;
 
@@ -27,7 +28,11 @@ std::wstring Shown(const _vqposfmt& format, LONGLONG time, DWORD flags = 0)
 TEST_CASE("every position type shows a time, and reads it back to the same text")
 {
     constexpr LONGLONG kTime = 37'237'600'000;  // 1 h 2 min 3.76 s
-    const struct { PositionType type; std::wstring english, german, whole; } cases[] = {
+    const struct
+    {
+        PositionType type;
+        std::wstring english, german, whole;
+    } cases[] = {
         {POSFMT_SAMPLES, L"178,740,480", L"178.740.480", L"178,740,480"},
         {POSFMT_TIME, L"01:02:03.760", L"01:02:03,760", L"01:02:03"},
         {POSFMT_SECONDS, L"3,723.760", L"3.723,760", L"3,723"},
@@ -49,9 +54,11 @@ TEST_CASE("every position type shows a time, and reads it back to the same text"
         {POSFMT_CD, L"01:02:03:57", L"", L"01:02:03"},
         {PositionType{19}, L"37,237,600,000", L"37.237.600.000"},
     };
-    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN}) {
+    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN})
+    {
         const ScopedUserLocale locale(lcid);
-        for (const auto& c : cases) {
+        for (const auto& c : cases)
+        {
             CAPTURE(c.type);
             const _vqposfmt format = Format(c.type);
             CHECK(Shown(format, kTime) == (lcid == LCID_GERMAN && !c.german.empty() ? c.german : c.english));
@@ -86,7 +93,14 @@ TEST_CASE("offset, rounding and a caller's pattern")
 TEST_CASE("typed positions fill their fields from the right")
 {
     const ScopedUserLocale english(LCID_ENGLISH);
-    const struct { PositionType type; DWORD flags; const wchar_t* text; LONGLONG milliseconds; std::wstring rest; } cases[] = {
+    const struct
+    {
+        PositionType type;
+        DWORD flags;
+        const wchar_t* text;
+        LONGLONG milliseconds;
+        std::wstring rest;
+    } cases[] = {
         {POSFMT_TIME, 0, L"90", 90'000},
         {POSFMT_TIME, 0, L"90 ", 90'000, L" "},
         {POSFMT_TIME, 0, L".5", 500},
@@ -105,7 +119,8 @@ TEST_CASE("typed positions fill their fields from the right")
         {POSFMT_SMPTE_2997_DROP, 0, L"00:01:00;00", 60'060},
         {POSFMT_FEET_16MM, 0, L"2+20", 4000},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         CAPTURE(std::wstring_view(c.text));
         const _vqposfmt format = Format(c.type);
         const wchar_t* stop = nullptr;
@@ -116,10 +131,14 @@ TEST_CASE("typed positions fill their fields from the right")
 
 TEST_CASE("a position's default and range")
 {
-    for (const PositionType type : {POSFMT_SAMPLES, POSFMT_TIME, POSFMT_SECONDS, POSFMT_TIME_AND_FRAMES, POSFMT_MICROSECONDS}) {
+    for (const PositionType type :
+         {POSFMT_SAMPLES, POSFMT_TIME, POSFMT_SECONDS, POSFMT_TIME_AND_FRAMES, POSFMT_MICROSECONDS})
+    {
         CAPTURE(type);
         const _vqposfmt format = Format(type);
-        const auto read = [&](const std::wstring& text) { return VqTextToNanoTimeTokenEx(text.c_str(), &format, FALSE, 50, 10, 99, nullptr); };
+        const auto read = [&](const std::wstring& text) {
+            return VqTextToNanoTimeTokenEx(text.c_str(), &format, FALSE, 50, 10, 99, nullptr);
+        };
         CHECK(read(L"abc") == 50);
         CHECK(read(L"  ") == 50);
         CHECK(read(L"0") == 10);
@@ -133,10 +152,18 @@ TEST_CASE("a position's default and range")
 TEST_CASE("ticks as measures and beats, before the first measure too")
 {
     const _vqposfmt format = Format(POSFMT_MEASURES);
-    const struct { LONGLONG ticks; int base, scale; std::wstring text; } cases[] = {
-        {0, 1, 1, L"1.1.000"}, {3840 + 1920 + 50, 0, 10, L"1.2.005"}, {-1, 1, 1, L"-1.4.959"}, {-3841, 0, 1, L"-2.3.959"}};
+    const struct
+    {
+        LONGLONG ticks;
+        int base, scale;
+        std::wstring text;
+    } cases[] = {{0, 1, 1, L"1.1.000"},
+                 {3840 + 1920 + 50, 0, 10, L"1.2.005"},
+                 {-1, 1, 1, L"-1.4.959"},
+                 {-3841, 0, 1, L"-2.3.959"}};
     wchar_t text[64];
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         VqTicksToText(text, &format, c.ticks, c.base, FALSE, c.scale);
         CHECK(c.text == text);
         CHECK(VqTextToTicks(text, &format, c.base, c.scale) == c.ticks);
@@ -157,13 +184,16 @@ TEST_CASE("ticks as measures and beats, before the first measure too")
 TEST_CASE("records of zeros or of extremes give an answer")
 {
     const _vqposfmt records[] = {{}, {{}, UINT32_MAX, -1e300, 1e-300, INT64_MAX, UINT16_MAX, UINT16_MAX, UINT32_MAX}};
-    for (_vqposfmt format : records) {
+    for (_vqposfmt format : records)
+    {
         wchar_t text[2048];
-        for (DWORD type = 0; type <= POSFMT_SMPTE_23976; ++type) {
+        for (DWORD type = 0; type <= POSFMT_SMPTE_23976; ++type)
+        {
             format.type = PositionType{type};
             for (const LONGLONG time : {INT64_MIN, 0LL, INT64_MAX})
                 CHECK(VqNanoTimeToText(text, &format, time, FALSE) > 0);
-            const LONGLONG read = VqTextToNanoTimeTokenEx(L"-99999999999:99999999999:9", &format, FALSE, 0, -5, 5, nullptr);
+            const LONGLONG read =
+                VqTextToNanoTimeTokenEx(L"-99999999999:99999999999:9", &format, FALSE, 0, -5, 5, nullptr);
             CHECK((read >= -5 && read <= 5));
         }
         CHECK(VqTicksToText(text, &format, INT64_MIN, 1, FALSE, 0) > 0);

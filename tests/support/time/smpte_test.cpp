@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 // The label as the decimal number HHMMSSFF.
 DWORD Label(const _smpteval& time)
@@ -17,13 +18,16 @@ _smpteval At(SmpteKind kind, DWORD label)
     return {kind, label / 1'00'00'00, label / 1'00'00 % 100, label / 100 % 100, label % 100};
 }
 
-constexpr struct Kind { SmpteKind kind; DWORD labels; DWORD framesPerDay; int numerator, denominator; } kKinds[] = {
-    {SMPTE_30, 30, 2'592'000, 30, 1},
-    {SMPTE_2997_DROP, 30, 2'589'408, 30'000, 1001},
-    {SMPTE_25, 25, 2'160'000, 25, 1},
-    {SMPTE_24, 24, 2'073'600, 24, 1},
-    {SMPTE_2997, 30, 2'592'000, 30'000, 1001},
-    {SMPTE_23976, 24, 2'073'600, 24'000, 1001},
+constexpr struct Kind
+{
+    SmpteKind kind;
+    DWORD labels;
+    DWORD framesPerDay;
+    int numerator, denominator;
+} kKinds[] = {
+    {SMPTE_30, 30, 2'592'000, 30, 1},          {SMPTE_2997_DROP, 30, 2'589'408, 30'000, 1001},
+    {SMPTE_25, 25, 2'160'000, 25, 1},          {SMPTE_24, 24, 2'073'600, 24, 1},
+    {SMPTE_2997, 30, 2'592'000, 30'000, 1001}, {SMPTE_23976, 24, 2'073'600, 24'000, 1001},
 };
 
 // The textbook rule: list every label of a day, less 00 and 01 of nine minutes in ten. `visit` gets each with its
@@ -32,9 +36,11 @@ template <class Visit>
 DWORD VisitDay(const Kind& kind, Visit visit)
 {
     DWORD count = 0;
-    for (DWORD second = 0; second < 24 * 3600; ++second) {
+    for (DWORD second = 0; second < 24 * 3600; ++second)
+    {
         const bool drops = kind.kind == SMPTE_2997_DROP && second % 60 == 0 && second % 600 != 0;
-        for (DWORD frame = drops ? 2 : 0; frame < kind.labels; ++frame, ++count) {
+        for (DWORD frame = drops ? 2 : 0; frame < kind.labels; ++frame, ++count)
+        {
             if (!visit(_smpteval{kind.kind, second / 3600, second / 60 % 60, second % 60, frame}, count))
                 return count;
         }
@@ -46,7 +52,8 @@ DWORD VisitDay(const Kind& kind, Visit visit)
 
 TEST_CASE("frame counts and steps agree with the list of a day's labels")
 {
-    for (const Kind& kind : kKinds) {
+    for (const Kind& kind : kKinds)
+    {
         CAPTURE(kind.kind);
         _smpteval previous = At(kind.kind, 23'59'59'00 + kind.labels - 1);
         const auto agrees = [&](_smpteval expected, DWORD count) {
@@ -65,8 +72,10 @@ TEST_CASE("frame counts and steps agree with the list of a day's labels")
 
 TEST_CASE("a frame's nano time is its exact start rounded up, and converts back")
 {
-    for (const Kind& kind : kKinds) {
-        for (DWORD count = 0; count < kind.framesPerDay; count += 9973) {
+    for (const Kind& kind : kKinds)
+    {
+        for (DWORD count = 0; count < kind.framesPerDay; count += 9973)
+        {
             _smpteval time{kind.kind}, back{kind.kind};
             const LONGLONG nanoTime = VQSMPTE_SMPTEToNanos(VQSMPTE_FrameCountToSMPTE(&time, count));
             REQUIRE(nanoTime == (count * 10'000'000LL * kind.denominator + kind.numerator - 1) / kind.numerator);
@@ -80,14 +89,20 @@ TEST_CASE("a frame's nano time is its exact start rounded up, and converts back"
 
 TEST_CASE("time codes add, subtract and compare round the clock")
 {
-    const struct { _smpteval a, b; DWORD sum, difference; int order; } cases[] = {
+    const struct
+    {
+        _smpteval a, b;
+        DWORD sum, difference;
+        int order;
+    } cases[] = {
         {At(SMPTE_30, 0), At(SMPTE_30, 1'00), 1'00, 23'59'59'00, -1},
         {At(SMPTE_25, 12'00'00'00), At(SMPTE_25, 12'00'00'00), 0, 0, 0},
         {At(SMPTE_2997_DROP, 59'29), At(SMPTE_30, 1), 1'00'02, 59'28, 1},
         {At(SMPTE_25, 2'00), At(SMPTE_30, 1'00), 3'05, 20, 1},
         {At(SMPTE_CLOCK, 2'00), At(SMPTE_30, 2'01), 0, 0, -1},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         _smpteval sum = c.a, difference = c.a;
         CHECK(Label(*VQSMPTE_AddSMPTE(&sum, &c.b)) == c.sum);
         CHECK(Label(*VQSMPTE_SubtractSMPTE(&difference, &c.b)) == c.difference);
@@ -97,7 +112,12 @@ TEST_CASE("time codes add, subtract and compare round the clock")
 
 TEST_CASE("time codes are read from fields or from pairs of digits")
 {
-    const struct { SmpteKind kind; std::wstring text; DWORD label; } cases[] = {
+    const struct
+    {
+        SmpteKind kind;
+        std::wstring text;
+        DWORD label;
+    } cases[] = {
         {SMPTE_30, L"1:2:3:4:5", 1'02'03'04},
         {SMPTE_30, L"01020304", 1'02'03'04},
         {SMPTE_30, L" 10203 ", 1'02'03},
@@ -109,7 +129,8 @@ TEST_CASE("time codes are read from fields or from pairs of digits")
         {SMPTE_30, std::wstring(50'000, L'1'), 11'11'11'11},
         {SMPTE_30, L"1" + std::wstring(50'000, L':'), 1'00'00'00},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         _smpteval time{c.kind, 9, 9, 9, 9, 9};
         VQSMPTE_TextToSMPTE(c.text.c_str(), &time);
         CHECK(Label(time) == c.label);
