@@ -10,6 +10,7 @@
 #include "plugin/notify/list_patcher.h"
 #include "plugin/notify/mailbox.h"
 #include "plugin/object/tear_offs.h"
+#include "plugin/text/event_text.h"
 #include "support/memory/memory.h"
 
 #include <atomic>
@@ -29,6 +30,7 @@ public:
     plugin::SongEditor& Edits() { return m_edits; }
     plugin::Quantizer& Quantize() { return m_quantizer; }
     plugin::Mailbox& Reports() { return m_mailbox; }
+    plugin::EventText Text() { return plugin::EventText(m_host); }
 
     CVqPropertyPage* View() const { return m_view.Get(); }
 

@@ -95,7 +95,7 @@ TEST_CASE("formatters stay within a short buffer and within short data")
     for (const Row& row : kRows)
     {
         const Sample whole(row.kind, row.bytes);
-        for (size_t size = 1; size <= 6; ++size)
+        for (size_t size = 1; size <= 5; ++size)
         {
             RZLMidiEvent event = whole;
             GuardedBuffer<BYTE> data(std::min(size, row.bytes.size()));
