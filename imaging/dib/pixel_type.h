@@ -1,0 +1,126 @@
+// The seventeen pixel layouts of the library, and how a bitmap header names each.
+#pragma once
+
+#include "support/kit/api.h"
+
+#include <windows.h>
+
+#include <array>
+#include <cstddef>
+
+enum VQPIXELTYPE : int
+{
+    VQPIXEL_UNSUPPORTED = 0,
+    VQPIXEL_PALETTE1 = 16,  // Read and written as black and white; the palette is not consulted.
+    VQPIXEL_GRAY1,
+    VQPIXEL_GRAY2,
+    VQPIXEL_GRAY4,
+    VQPIXEL_GRAY8,
+    VQPIXEL_GRAY16,
+    VQPIXEL_GRAYFLOAT,
+    VQPIXEL_PALETTE4,
+    VQPIXEL_PALETTE8,
+    VQPIXEL_RGB555,
+    VQPIXEL_RGB565,
+    VQPIXEL_RGB24,
+    VQPIXEL_RGB32,   // Blue, green, red and alpha bytes under BI_RGB.
+    VQPIXEL_RGBA32,  // The same bytes under VQ_BI_DEEP.
+    VQPIXEL_RGB10A2,
+    VQPIXEL_RGBA64,
+    VQPIXEL_RGBAFLOAT,
+};
+
+// The library's own compression codes.
+constexpr DWORD VQ_BI_GRAY = 'V' | 'Q' << 8 | 'G' << 16 | 'S' << 24;
+constexpr DWORD VQ_BI_DEEP = 'V' | 'Q' << 8 | 'D' << 16 | 'B' << 24;
+
+struct VQBITATTRIBS
+{
+    DWORD size;
+    LONG channels;  // -1, or 4096 for the grey types.
+    LONG flags;
+    LONG encoding;
+    double minimum;
+    double maximum;
+    double offset;
+    BYTE reserved[24];
+};
+static_assert(sizeof(VQBITATTRIBS) == 64 && offsetof(VQBITATTRIBS, minimum) == 16);
+
+VQAPI VQPIXELTYPE WINAPI VqGetPixelType(const BITMAPINFOHEADER* header);
+
+// Writes the bit counts of blue, green, red and alpha (grey counts as alpha); returns the bits per pixel.
+VQAPI int WINAPI VqGetPixelBitsPerChannel(VQPIXELTYPE type, BYTE channelBits[4]);
+
+// The inverse of VqGetPixelType; every output is optional, and the masks are red, green, blue. Returns the bits
+// per pixel, or 0 for an unknown type or a record that is too small.
+VQAPI int WINAPI VqPixelTypeToBitAttribs(VQPIXELTYPE type, DWORD* compression, VQBITATTRIBS* attribs, DWORD attribsSize,
+                                         DWORD masks[3]);
+
+// Whether the image cannot be handled as plain pixels.
+VQAPI BOOL WINAPI VqVideo_IsCompressed(const BITMAPINFOHEADER* header);
+
+VQAPI int WINAPI VqCountBits(DWORD value);
+
+// The low half is a mask of `count` bits from bit `first` up, the high half the bit above that mask.
+VQAPI ULONGLONG WINAPI VqCreateBitMask(int first, int count);
+
+namespace imaging
+{
+
+using ColorMasks = std::array<DWORD, 3>;  // Red, green, blue.
+
+struct PixelFormat
+{
+    int bitsPerPixel = 0;
+    DWORD compression = BI_RGB;
+    std::array<BYTE, 4> channelBits{};
+    ColorMasks masks{};
+};
+
+constexpr VQPIXELTYPE kFirstPixelType = VQPIXEL_PALETTE1;
+
+inline constexpr std::array<PixelFormat, 17> kPixelFormats{{
+    {1, BI_RGB, {0, 0, 0, 1}},
+    {1, VQ_BI_GRAY, {0, 0, 0, 1}},
+    {2, VQ_BI_GRAY, {0, 0, 0, 2}},
+    {4, VQ_BI_GRAY, {0, 0, 0, 4}},
+    {8, VQ_BI_GRAY, {0, 0, 0, 8}},
+    {16, VQ_BI_GRAY, {0, 0, 0, 16}},
+    {32, VQ_BI_GRAY, {0, 0, 0, 32}},
+    {4, BI_RGB, {8, 8, 8, 0}},
+    {8, BI_RGB, {8, 8, 8, 0}},
+    {16, BI_RGB, {5, 5, 5, 1}},
+    {16, BI_BITFIELDS, {5, 6, 5, 0}, {0xF800, 0x7E0, 0x1F}},
+    {24, BI_RGB, {8, 8, 8, 0}},
+    {32, BI_RGB, {8, 8, 8, 8}},
+    {32, VQ_BI_DEEP, {8, 8, 8, 8}},
+    {32, BI_BITFIELDS, {10, 10, 10, 2}, {0x3FF00000, 0xFFC00, 0x3FF}},
+    {64, VQ_BI_DEEP, {16, 16, 16, 16}},
+    {128, VQ_BI_DEEP, {32, 32, 32, 32}},
+}};
+
+constexpr bool IsSupported(VQPIXELTYPE type)
+{
+    return type >= kFirstPixelType && type <= VQPIXEL_RGBAFLOAT;
+}
+
+// All zero for an unsupported type.
+constexpr PixelFormat FormatOf(VQPIXELTYPE type)
+{
+    return IsSupported(type) ? kPixelFormats[type - kFirstPixelType] : PixelFormat{};
+}
+
+// Whether the pixels are VQRGBA.
+constexpr bool IsBgra32(VQPIXELTYPE type)
+{
+    return type == VQPIXEL_RGB32 || type == VQPIXEL_RGBA32;
+}
+
+// Whether reading goes through the palette, and writing through an inverse colour map.
+constexpr bool UsesPalette(VQPIXELTYPE type)
+{
+    return type == VQPIXEL_PALETTE4 || type == VQPIXEL_PALETTE8;
+}
+
+}  // namespace imaging

@@ -1,0 +1,64 @@
+#include "imaging/palette/inverse_map.h"
+
+#include "imaging/dib/dib_view.h"
+#include "support/kit/result.h"
+
+#include <vector>
+
+using namespace imaging;
+
+namespace
+{
+
+// Every entry claims its own cell, and then all regions grow by one step a round. Where regions meet in the same
+// round, the cell goes to the claimant with the lowest cell number.
+void GrowRegions(VQCOLORQUANTIZER& map, std::span<const VQRGBA> palette)
+{
+    std::vector<BYTE> claimed(kColorGridCells);
+    std::vector<int> frontier;
+    const auto claim = [&](int cell, BYTE index) {
+        if (std::exchange(claimed[cell], true))
+            return;
+        map.indices[cell] = index;
+        frontier.push_back(cell);
+    };
+
+    for (size_t i = 0; i < palette.size(); ++i)
+        claim(ColorCellOf(palette[i]), static_cast<BYTE>(i));
+
+    while (!frontier.empty())
+    {
+        std::ranges::sort(frontier);
+        for (const int cell : std::exchange(frontier, {}))
+            for (const int shift : {2 * kColorGridBits, kColorGridBits, 0})
+            {
+                const int coordinate = (cell >> shift) % kColorGridSide;
+                if (coordinate > 0)
+                    claim(cell - (1 << shift), map.indices[cell]);
+                if (coordinate < kColorGridSide - 1)
+                    claim(cell + (1 << shift), map.indices[cell]);
+            }
+    }
+}
+
+}  // namespace
+
+HRESULT WINAPI VqDibCreateColorQuantizer(VQCOLORQUANTIZER** map, const BITMAPINFOHEADER* header)
+try
+{
+    if (!map)
+        return E_POINTER;
+    *map = nullptr;
+    if (!header)
+        return E_POINTER;
+    if (header->biClrUsed == 0)
+        return E_INVALIDARG;
+
+    UniqueBlock<VQCOLORQUANTIZER> built(static_cast<VQCOLORQUANTIZER*>(VqMemAlloc(sizeof(VQCOLORQUANTIZER))));
+    if (!built)
+        return E_OUTOFMEMORY;
+    GrowRegions(*built.Get(), DibView(header).Palette());
+    *map = built.Release();
+    return S_OK;
+}
+CATCH_RETURN_HRESULT()
