@@ -1,15 +1,20 @@
 #include "editlist/module.h"
 
+#include "controls/spinner/spinner.h"
+#include "resources/class_names.h"
 #include "support/kernel/kernel.h"
 
 void AttachModule(HINSTANCE module)
 {
     // A failed start-up leaves the editor without its texts, which is no reason to fail the host's LoadLibrary.
     VqKernel_Init(module, nullptr);
+    SpinnerInitialize(module, SPINNER_CLASS);
 }
 
 void DetachModule(HINSTANCE module)
 {
+    // A class left behind would point into the unloaded module, and block its registration after a reload.
+    SpinnerTerminate(module, SPINNER_CLASS);
     VqKernel_Exit(module);
 }
 

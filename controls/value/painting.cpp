@@ -1,0 +1,112 @@
+#include "controls/value/painting.h"
+
+#include "support/look/colors.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace value
+{
+namespace
+{
+
+// Fills with the colour that lies `part` of `whole` of the way from one system colour to another.
+void FillMix(HDC dc, const RECT& rect, int first, int last, int part, int whole)
+{
+    const COLORREF from = VqGetUIColorAbsolute(first);
+    const COLORREF to = VqGetUIColorAbsolute(last);
+    const auto mix = [&](int shift) {
+        return ((from >> shift & 0xFF) * (whole - part) + (to >> shift & 0xFF) * part) / whole << shift;
+    };
+    const COLORREF previous = SetDCBrushColor(dc, mix(0) | mix(8) | mix(16));
+    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+    SetDCBrushColor(dc, previous);
+}
+
+void DrawTopLeft(HDC dc, const RECT& rect, int color)
+{
+    Fill(dc, {rect.left, rect.top, rect.right, rect.top + 1}, color);
+    Fill(dc, {rect.left, rect.top, rect.left + 1, rect.bottom}, color);
+}
+
+void DrawTriangle(HDC dc, const RECT& box, Axis axis, bool forward, HGDIOBJ pen, int stockBrush)
+{
+    const Span along = axis.Along(box);
+    const Span across = axis.Across(box);
+    const int base = forward ? along.start : along.end - 1;
+    const int apex = forward ? along.end - 1 : along.start;
+    const int half = (across.Length() - 1) / 2;
+    const POINT corners[] = {axis.Point(base, across.start), axis.Point(apex, across.start + half),
+                             axis.Point(base, across.start + 2 * half)};
+    const SelectedObject outline(dc, pen);
+    const SelectedObject interior(dc, GetStockObject(stockBrush));
+    Polygon(dc, corners, std::size(corners));
+}
+
+}  // namespace
+
+PaintScope::PaintScope(HDC dc, const RECT& clip) : m_saved(dc)
+{
+    IntersectClipRect(dc, clip.left, clip.top, std::max(clip.left, clip.right), std::max(clip.top, clip.bottom));
+}
+
+SIZE BitmapSize(HBITMAP bitmap)
+{
+    BITMAP info{};
+    GetObjectW(bitmap, sizeof info, &info);
+    return {info.bmWidth, info.bmHeight};
+}
+
+void Fill(HDC dc, const RECT& rect, int color)
+{
+    if (!IsRectEmpty(&rect))
+        FillRect(dc, &rect, VqGetUIBrush(color));
+}
+
+void FillBlend(HDC dc, const RECT& rect, int first, int second)
+{
+    if (!IsRectEmpty(&rect))
+        FillMix(dc, rect, first, second, 1, 2);
+}
+
+void FillGradient(HDC dc, const RECT& rect, Axis axis, int first, int last)
+{
+    const Span along = axis.Along(rect);
+    for (int line = 0; line < along.Length(); ++line)
+        FillMix(dc, axis.Rect(Span::From(along.start + line, 1), axis.Across(rect)), first, last, line + 1,
+                along.Length() + 1);
+}
+
+void DrawBevel(HDC dc, const RECT& rect, int topLeft, int bottomRight)
+{
+    DrawTopLeft(dc, rect, topLeft);
+    Fill(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+    Fill(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+}
+
+void DrawButtonFace(HDC dc, RECT rect, bool outlined, bool pressed)
+{
+    if (outlined)
+    {
+        Fill(dc, rect, COLOR_WINDOWFRAME);
+        rect = Inset(rect, 1);
+    }
+    Fill(dc, rect, COLOR_BTNFACE);
+    if (pressed)
+        DrawTopLeft(dc, rect, COLOR_BTNSHADOW);
+    else
+        DrawBevel(dc, rect, COLOR_BTNHIGHLIGHT, COLOR_BTNSHADOW);
+}
+
+void DrawArrow(HDC dc, const RECT& box, Axis axis, bool forward, bool enabled)
+{
+    if (IsRectEmpty(&box))
+        return;
+    if (enabled)
+        return DrawTriangle(dc, box, axis, forward, GetStockObject(BLACK_PEN), BLACK_BRUSH);
+    DrawTriangle(dc, Offset(box, 1, 1), axis, forward, VqGetUIPenWithStyle(COLOR_BTNHIGHLIGHT, VQPEN_SOLID),
+                 NULL_BRUSH);
+    DrawTriangle(dc, box, axis, forward, VqGetUIPenWithStyle(COLOR_BTNSHADOW, VQPEN_SOLID), NULL_BRUSH);
+}
+
+}  // namespace value

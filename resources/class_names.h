@@ -1,0 +1,4 @@
+// The names under which the module registers its controls, for the code and the dialog templates.
+#pragma once
+
+#define SPINNER_CLASS L"dazodovaroZoz1385OzuvereRuror"
