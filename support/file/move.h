@@ -1,0 +1,16 @@
+// Moving a folder tree.
+#pragma once
+
+#include "support/kit/api.h"
+
+// Called first with no path, then after each file copied. A failure cancels the move.
+using VQMOVEFOLDERPROGRESS = HRESULT(CALLBACK*)(LPARAM cookie, double percent, const wchar_t* path);
+
+// On one volume the files are renamed one by one, and a failure leaves each where it then is. Across volumes they
+// are copied, with progress, and the source is deleted only when all have arrived. Files of the same name are
+// replaced. The count and the callback may be null.
+VQAPI HRESULT WINAPI VqMoveFolder(const wchar_t* destination, const wchar_t* source, DWORD* fileCount,
+                                  VQMOVEFOLDERPROGRESS progress, LPARAM cookie);
+
+// VQ_E_FOLDER_IN_USE when a file of the tree could not be moved now.
+VQAPI HRESULT WINAPI VqCanMoveFolder(const wchar_t* source);
