@@ -3,11 +3,13 @@
 #include "controls/spinner/spinner.h"
 #include "resources/class_names.h"
 #include "support/kernel/kernel.h"
+#include "support/msgbox/msgbox.h"
 
 void AttachModule(HINSTANCE module)
 {
     // A failed start-up leaves the editor without its texts, which is no reason to fail the host's LoadLibrary.
     VqKernel_Init(module, nullptr);
+    VqMsgBoxSetAppData(module, nullptr, L"ZEZO Vedi Ruzive");
     SpinnerInitialize(module, SPINNER_CLASS);
 }
 

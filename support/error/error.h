@@ -10,6 +10,8 @@
 
 #include <wtypes.h>
 
+#include <string_view>
+
 struct VQERRORTABLEENTRY
 {
     HRESULT key;
@@ -41,6 +43,9 @@ VQAPI HRESULT WINAPI VqErrorHandler_DetailsInit();
 // The thread of the first line owns the details; others may add lines only for the last error recorded.
 // E_FAIL for a line that is refused or does not fit.
 VQAPI HRESULT __cdecl VqErrorHandler_DetailsAddString(HRESULT error, const wchar_t* format, ...);
+
+// The same for a line that is not a format.
+HRESULT AddErrorDetail(HRESULT error, std::wstring_view line);
 
 // The details text, or null when there are no lines. Each out-pointer may be null.
 VQAPI const wchar_t* WINAPI VqErrorHandler_DetailsInfo(HRESULT* lastError, int* lineCount, DWORD* ownerThread);

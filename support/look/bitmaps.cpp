@@ -104,7 +104,7 @@ HBITMAP WINAPI VqCreateBitmapMask(HDC dc, HBITMAP bitmap, COLORREF transparent)
 HRESULT WINAPI VqExtractResourceToFile(HVQLANG lang, const wchar_t* name, const wchar_t* type, const wchar_t* path)
 {
     if (!VqFindResource(lang, name, type))
-        return VQ_E_FILE_NOT_FOUND;
+        return VQ_E_NOT_FOUND;
     DWORD size = 0;
     const void* data = LockResource(VqLoadResourceCustom(lang, name, type, &size));
     if (!data || size == 0)
@@ -113,8 +113,8 @@ HRESULT WINAPI VqExtractResourceToFile(HVQLANG lang, const wchar_t* name, const 
     const UniqueHandle file(
         NullIfInvalid(CreateFileW(path, GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr)));
     if (!file)
-        return VQ_E_FILE_OPEN;
+        return VQ_E_CANNOT_OPEN;
     DWORD written = 0;
     WriteFile(file.Get(), data, size, &written, nullptr);
-    return SetEndOfFile(file.Get()) && written == size ? S_OK : VQ_E_FILE_WRITE;
+    return SetEndOfFile(file.Get()) && written == size ? S_OK : VQ_E_CANNOT_WRITE;
 }

@@ -20,4 +20,6 @@ struct ZeroedObject
 {
     static void* operator new(size_t size) noexcept { return VqMemAlloc(size); }
     static void operator delete(void* block) { VqMemFree(block); }
+    static void* operator new[](size_t size) noexcept { return VqMemAlloc(size); }
+    static void operator delete[](void* block) { VqMemFree(block); }
 };

@@ -7,6 +7,8 @@
 #include "support/kit/api.h"
 #include "support/language/language.h"
 
+#include <string>
+
 #define VQMB_NO_OWNER (reinterpret_cast<HWND>(-1))
 
 // The custom box takes these beside the system's button sets, icons and default buttons.
@@ -46,3 +48,9 @@ VQAPI int __cdecl VqMsgBox_CustomEx(HWND owner, UINT flags, const wchar_t* detai
                                     BOOL* checked, const wchar_t* format, ...);
 
 const wchar_t* MsgBoxAppName();
+
+// VqMsgBox_Custom for a text that is not a format.
+int ShowCustomMsgBox(HWND owner, UINT flags, const wchar_t* details, const wchar_t* text);
+
+// Both as one text, for where there is no details area. The details may be null.
+std::wstring TextWithDetails(const wchar_t* text, const wchar_t* details);

@@ -1,6 +1,7 @@
 #include "support/registry/registry.h"
 
 #include "support/registry/key.h"
+#include "support/system/system.h"
 
 DWORD WINAPI VqRegGetSubKeyCount(HKEY root, const wchar_t* path, DWORD* longestName)
 {
@@ -36,6 +37,16 @@ BOOL WINAPI VqRegDeleteKey(HKEY parent, const wchar_t* name)
     }
     key.Reset();
     return RegDeleteKeyW(parent, name) == ERROR_SUCCESS;
+}
+
+BOOL WINAPI VqIsPowerUser()
+{
+    const wchar_t* probe = VqIsWin95() ? L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\~VqTestLoginPrivilege"
+                                       : L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\~VqTestLoginPrivilege";
+    if (!CreateKey(HKEY_LOCAL_MACHINE, probe))
+        return FALSE;
+    RegDeleteKeyW(HKEY_LOCAL_MACHINE, probe);
+    return TRUE;
 }
 
 BOOL WINAPI VqIsExplorerFileExtHidden()

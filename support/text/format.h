@@ -11,6 +11,7 @@
 #include "support/kit/api.h"
 
 #include <cstdarg>
+#include <cwchar>
 #include <span>
 
 // The room that callers give VqPrintF, and that the library formats its own texts in.
@@ -26,6 +27,12 @@ VQAPI DWORD __cdecl VqComposeStr(wchar_t* buffer, DWORD size, const wchar_t* sou
 // The bounded forms: the result is cut to fit and terminated. They return the length stored.
 int FormatText(std::span<wchar_t> buffer, const wchar_t* format, ...);
 int VFormatText(std::span<wchar_t> buffer, const wchar_t* format, va_list arguments);
+
+// A text with nothing to format in it is used as it stands, at any length.
+inline const wchar_t* FormattedOrPlain(const wchar_t* format, const wchar_t* formatted)
+{
+    return format && std::wcspbrk(format, L"%$") ? formatted : format;
+}
 
 // For a text that is not a format: replaces the named tokens that are known, and copies all else as it stands.
 int ExpandTokens(std::span<wchar_t> buffer, const wchar_t* text);

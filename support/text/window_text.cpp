@@ -8,12 +8,6 @@
 namespace
 {
 
-// A text with nothing to format in it is used as it stands, at any length.
-const wchar_t* TextToSet(const wchar_t* format, const wchar_t* formatted)
-{
-    return format && std::wcspbrk(format, L"%$") ? formatted : format;
-}
-
 int SetText(HWND window, const wchar_t* text)
 {
     return text && SetWindowTextW(window, text) ? VqStringLength(text) : 0;
@@ -42,7 +36,7 @@ void AppendToEdit(HWND edit, const wchar_t* text)
 int __cdecl VqSetWindowText(HWND window, const wchar_t* format, ...)
 {
     FORMAT_ARGUMENTS(formatted, format, format)
-    return SetText(window, TextToSet(format, formatted));
+    return SetText(window, FormattedOrPlain(format, formatted));
 }
 
 int __cdecl VqSetWindowTextId(HVQLANG lang, HWND window, UINT formatId, ...)
@@ -54,7 +48,7 @@ int __cdecl VqSetWindowTextId(HVQLANG lang, HWND window, UINT formatId, ...)
 int __cdecl VqSetDlgItemText(HWND dialog, int control, const wchar_t* format, ...)
 {
     FORMAT_ARGUMENTS(formatted, format, format)
-    return SetText(GetDlgItem(dialog, control), TextToSet(format, formatted));
+    return SetText(GetDlgItem(dialog, control), FormattedOrPlain(format, formatted));
 }
 
 int __cdecl VqSetDlgItemTextId(HVQLANG lang, HWND dialog, int control, UINT formatId, ...)
@@ -66,7 +60,7 @@ int __cdecl VqSetDlgItemTextId(HVQLANG lang, HWND dialog, int control, UINT form
 int __cdecl VqSetDlgItemTextNoFlash(HWND dialog, int control, const wchar_t* format, ...)
 {
     FORMAT_ARGUMENTS(formatted, format, format)
-    const wchar_t* text = TextToSet(format, formatted);
+    const wchar_t* text = FormattedOrPlain(format, formatted);
     const HWND window = GetDlgItem(dialog, control);
     return text && ShowsText(window, text) ? VqStringLength(text) : SetText(window, text);
 }
@@ -78,7 +72,7 @@ int __cdecl VqMEditPrintF(HWND edit, const wchar_t* format, ...)
 
     const wchar_t* line = format + std::wcsspn(format, L"~");
     FORMAT_ARGUMENTS(formatted, line, format)
-    const wchar_t* text = TextToSet(line, formatted);
+    const wchar_t* text = FormattedOrPlain(line, formatted);
     AppendToEdit(edit, text);
     if (line == format)
         AppendToEdit(edit, L"\r\n");

@@ -1,0 +1,164 @@
+#include "support/file/move.h"
+
+#include "support/error/codes.h"
+#include "support/file/folder.h"
+#include "support/file/volume.h"
+#include "support/file/walk.h"
+#include "support/kit/handle.h"
+#include "support/kit/result.h"
+#include "support/kit/text.h"
+#include "support/path/path_text.h"
+
+using namespace file;
+
+namespace
+{
+
+// One move. Nothing is deleted from the source but what is known to have arrived.
+class FolderMove
+{
+public:
+    FolderMove(const std::wstring& source, const std::wstring& destination)
+        : m_source(source), m_destination(destination), m_tree(ListTree(source))
+    {}
+
+    bool HasRoom() const
+    {
+        constexpr DWORD kMegabyte = 1 << 20;
+        constexpr double kReserve = 1.05;
+        const ULONGLONG needed = m_tree.TotalSize() / kMegabyte + 1;
+        return needed * kReserve <= VqGetDiskFreeSpace(m_destination.c_str(), kMegabyte);
+    }
+
+    HRESULT Rename(DWORD& fileCount) const
+    {
+        // When the destination lies above the source, a file's new place can be inside the source. The upper levels
+        // go first, so that place is free by then, unless its file could not be moved and must not be replaced.
+        bool succeeded = m_tree.complete;
+        for (const Entry& entry : m_tree.entries)
+        {
+            const std::wstring target = m_destination + entry.path;
+            const bool replace = entry.IsFile() && !PathStartsWith(target, m_source);
+            const DWORD flags = MOVEFILE_COPY_ALLOWED | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
+            const bool moved = entry.kind == Kind::Folder
+                                   ? VqCreateDirectory(target.c_str(), nullptr)
+                                   : MoveFileExW((m_source + entry.path).c_str(), target.c_str(), flags);
+            fileCount += moved && entry.IsFile();
+            succeeded &= moved;
+        }
+        RemoveEmptiedFolders();
+        return succeeded ? S_OK : VQ_E_CANNOT_WRITE;
+    }
+
+    HRESULT CopyThenDelete(DWORD& fileCount, VQMOVEFOLDERPROGRESS progress, LPARAM cookie) const
+    {
+        if (progress)
+            RETURN_IF_FAILED(progress(cookie, 0.0, nullptr));
+        RETURN_IF_FAILED(Copy(progress, cookie));
+
+        for (const Entry& entry : m_tree.entries)
+        {
+            if (entry.kind == Kind::File)
+            {
+                Remove(m_source + entry.path, entry.kind);
+                ++fileCount;
+            }
+        }
+        RemoveEmptiedFolders();
+        return S_OK;
+    }
+
+private:
+    // A link cannot be copied without following it, so it fails the move.
+    HRESULT Copy(VQMOVEFOLDERPROGRESS progress, LPARAM cookie) const
+    {
+        const double total = std::max<ULONGLONG>(m_tree.TotalSize(), 1);
+        ULONGLONG copied = 0;
+        bool succeeded = m_tree.complete;
+        for (const Entry& entry : m_tree.entries)
+        {
+            const std::wstring from = m_source + entry.path;
+            const std::wstring to = m_destination + entry.path;
+            if (entry.kind == Kind::Folder)
+                succeeded &= VqCreateDirectory(to.c_str(), nullptr) != FALSE;
+            else if (entry.kind != Kind::File || !CopyFileW(from.c_str(), to.c_str(), FALSE))
+                succeeded = false;
+            else if (copied += entry.size; progress && FAILED(progress(cookie, copied * 100.0 / total, from.c_str())))
+                return VQ_E_CANCELLED;
+        }
+        return succeeded ? S_OK : VQ_E_CANNOT_WRITE;
+    }
+
+    // The system refuses to remove a folder that still holds anything.
+    void RemoveEmptiedFolders() const
+    {
+        for (auto entry = m_tree.entries.rbegin(); entry != m_tree.entries.rend(); ++entry)
+        {
+            if (entry->kind == Kind::Folder && IsExistingFolder((m_destination + entry->path).c_str()))
+                Remove(m_source + entry->path, Kind::Folder);
+        }
+        // A source that is itself a link would be removed whatever it holds.
+        if (VqIsDirectoryEmpty(m_source.c_str()))
+            Remove(m_source, Kind::Folder);
+    }
+
+    std::wstring m_source;
+    std::wstring m_destination;
+    Listing m_tree;
+};
+
+bool HasRoot(const wchar_t* folder)
+{
+    const std::wstring_view path = TextView(folder);
+    return path.find(L'\\') != path.npos && !RootPart(WithSlash(path)).empty();
+}
+
+}  // namespace
+
+HRESULT WINAPI VqMoveFolder(const wchar_t* destination, const wchar_t* source, DWORD* fileCount,
+                            VQMOVEFOLDERPROGRESS progress, LPARAM cookie)
+try
+{
+    DWORD unwanted;
+    DWORD& count = fileCount ? *fileCount : unwanted;
+    count = 0;
+
+    const std::wstring from = FullFolderPath(source);
+    const std::wstring to = FullFolderPath(destination);
+    if (from.empty() || to.empty())
+        return E_FAIL;
+    if (PathStartsWith(to, from))
+        return to.size() == from.size() ? S_OK : VQ_E_DESTINATION_INSIDE_SOURCE;
+    if (!HasRoot(source) || !HasRoot(destination))
+        return E_FAIL;
+    if (!IsExistingFolder(from.c_str()))
+        return VQ_E_CANNOT_WRITE;
+    if (!VqCreateDirectory(to.c_str(), nullptr))
+        return VQ_E_CANNOT_CREATE;
+
+    const FolderMove move(from, to);
+    const bool acrossVolumes = !IsSamePath(RootPart(from), RootPart(to));
+    if (acrossVolumes && !move.HasRoom())
+        return VQ_E_DISK_FULL;
+    if (!VqIsDirectoryWritable(to.c_str()))
+        return VQ_E_CANNOT_WRITE;
+    return acrossVolumes ? move.CopyThenDelete(count, progress, cookie) : move.Rename(count);
+}
+CATCH_RETURN_HRESULT()
+
+HRESULT WINAPI VqCanMoveFolder(const wchar_t* source)
+try
+{
+    const std::wstring root = FullFolderPath(source);
+    if (!IsExistingFolder(root.c_str()))
+        return VQ_E_FOLDER_IN_USE;
+
+    const auto isFree = [&](const Entry& entry) {
+        return entry.kind != Kind::File ||
+               UniqueHandle(NullIfInvalid(CreateFileW((root + entry.path).c_str(), GENERIC_READ, FILE_SHARE_DELETE,
+                                                      nullptr, OPEN_EXISTING, 0, nullptr)));
+    };
+    const Listing tree = ListTree(root);
+    return tree.complete && std::ranges::all_of(tree.entries, isFree) ? S_OK : VQ_E_FOLDER_IN_USE;
+}
+CATCH_RETURN_HRESULT()
