@@ -1,0 +1,154 @@
+// The plug-in's event list, with all of 16 tracks of 4 blocks shown.
+#include "bench/bench.h"
+#include "plugin/object/list_editor_plugin.h"
+#include "tests/kit/test_host.h"
+
+#include <malloc.h>
+
+#include <random>
+
+namespace
+{
+
+using namespace plugin;
+
+constexpr int kEvents = 60'000;
+constexpr int kTracks = 16;
+constexpr int kBlocksPerTrack = 4;
+constexpr int kBlocks = kTracks * kBlocksPerTrack;
+constexpr int kStep = 120;
+
+// Notes and chords on a coarse grid, so that many rows tie within a track and between tracks.
+class Project
+{
+public:
+    explicit Project(int events)
+    {
+        std::mt19937 random(1);
+        const host::Ticks blockLength = events / kBlocks * kStep;
+        RZLHandle track = 0;
+        for (int index = 0; index < kBlocks; ++index)
+        {
+            const int place = index % kBlocksPerTrack;
+            const RZLItemKey block = place == 0 ? host.AddTrack() : host.AddBlock(track, place * blockLength);
+            track = block.track;
+            for (int count = (events + index) / kBlocks; count > 0; --count)
+                host.AddEvent(
+                    block, NoteEvent(random() % blockLength / kStep * kStep, 60, kStep, 100, index / kBlocksPerTrack));
+            blocks.push_back(block);
+        }
+        CListEditorPlugin::Create(object);
+        object->Attach(host.Identity(), nullptr, RZL_ATTACH_MIDI, 0, nullptr);
+        object->Events().Select(kAllTracks);
+        object->Quantize().SetQuantizeFlags(kQuantizeOn | kQuantizeStarts | kQuantizeDurations | kQuarterNoteIndex);
+    }
+
+    int Build()
+    {
+        object->RebuildLists(TRUE);
+        return object->Events().GetEventCount();
+    }
+
+    int Drain()
+    {
+        object->DrainNotifications(FALSE);
+        return object->Events().GetEventCount();
+    }
+
+    void Enumerate()
+    {
+        for (const RZLItemKey& block : blocks)
+        {
+            RZLItemKey key = block;
+            RZLMidiEvent event;
+            DWORD more = 0;
+            for (host.FindFirst(&key, RZLItemLevel::Event, &event, &more, RZL_KINDS_ALL); more != 0;)
+                host.FindNext(&(key = block), RZLItemLevel::Event, &event, &more, RZL_KINDS_ALL);
+        }
+    }
+
+    void QuantizeAll() { object->Quantize().QuantizeEvents(RZL_KINDS_ALL); }
+
+    void DeleteAll()
+    {
+        for (int row = 0; object->Edits().MarkEventForDeletion(row) == S_OK;)
+            ++row;
+        object->Edits().DeleteMarkedEvents();
+    }
+
+    // The time of a change and its drain. The song is put back afterwards.
+    double Time(void (Project::*change)())
+    {
+        const double seconds = bench::Seconds([&] {
+            (this->*change)();
+            Drain();
+        });
+        host.Undo();
+        Drain();
+        return seconds;
+    }
+
+    TestHost host;
+    std::vector<RZLItemKey> blocks;
+    ComPtr<CListEditorPlugin> object;
+};
+
+double HeapBytes()
+{
+    double bytes = 0;
+    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;)
+        bytes += block._useflag == _USEDENTRY ? block._size : 0;
+    return bytes;
+}
+
+double Growth(Project& large, Project& small, void (Project::*change)())
+{
+    double bestLarge = large.Time(change);
+    double bestSmall = small.Time(change);
+    for (int round = 0; round < 4; ++round)
+    {
+        bestLarge = std::min(bestLarge, large.Time(change));
+        bestSmall = std::min(bestSmall, small.Time(change));
+    }
+    return bestLarge / bestSmall;
+}
+
+// To a free tick. One that lands on another event of its block and channel costs a reading of that block, since
+// nothing else tells the host's order of the two.
+int CallsToMoveAnEvent(Project& project)
+{
+    project.host.ResetCalls();
+    OwnedEvent event;
+    project.object->Events().GetEventAt(kEvents / 2, event);
+    event.start += 100 * kStep + 1;
+    project.object->Edits().ModifyEventAt(kEvents / 2, event);
+    project.Drain();
+    return project.host.Calls();
+}
+
+void Measure()
+{
+    Project large(kEvents);
+    Project small(kEvents / 10);
+    small.Build();
+
+    large.host.ResetCalls();
+    const double rows = large.Build();
+    bench::Report("list-host-calls", large.host.Calls() / rows, 1.5);
+    bench::Report("list-build", bench::Ratio([&] { large.Build(); }, [&] { large.Enumerate(); }), 5);
+    bench::Report("list-edit-calls", CallsToMoveAnEvent(large), 200);
+    bench::Report("list-growth-build", bench::Ratio([&] { large.Build(); }, [&] { small.Build(); }), 15);
+    bench::Report("list-growth-quantize", Growth(large, small, &Project::QuantizeAll), 15);
+    bench::Report("list-growth-delete", Growth(large, small, &Project::DeleteAll), 15);
+
+    // What the object gives back when it goes, after all those edits and one that makes its list grow.
+    large.host.AddEvent(large.blocks.front(), NoteEvent(1, 60, kStep));
+    large.Drain();
+    const double before = HeapBytes();
+    large.object.Reset();
+    bench::Report("list-bytes", (before - HeapBytes() + sizeof(CListEditorPlugin)) / rows, 32);
+}
+
+const bench::Group g_list("list", Measure);
+
+}  // namespace

@@ -1,0 +1,258 @@
+#include "tests/plugin/fixture.h"
+
+#include <future>
+
+namespace
+{
+
+using Posts = std::vector<RecordingPage::Posted>;
+
+struct ReportFixture : PluginFixture
+{
+    RZLItemKey block = host.AddTrack({Marked(10, 1), Marked(20, 2), Marked(30, 3)});
+    Keys events = host.GetSong().Children(block);
+
+    // The host's own reports are kept back, so that a test can word them itself.
+    void OpenDeaf()
+    {
+        Open();
+        host.SetDelivery(Delivery::Held);
+    }
+
+    HRESULT Report(const RZLNotification& report) { return host.NotifySinks().front()->OnNotify(&report); }
+
+    HRESULT ReportEvent(DWORD flags, const RZLItemKey& was, const RZLItemKey& is = {})
+    {
+        return Report(
+            {.id = RZL_NOTIFY_ITEM, .flags = flags, .level = RZLItemLevel::Event, .oldKey = was, .newKey = is});
+    }
+
+    void RemoveTrack(const RZLItemKey& key)
+    {
+        host.Edit([&](host::Song& song) { song.Remove(TrackOf(key)); });
+    }
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(ReportFixture, "many reports post one message, and the next one after the drain another")
+{
+    Open();
+    for (BYTE mark = 10; mark < 20; ++mark)
+        host.AddEvent(block, Marked(40, mark));
+    CHECK(page->TakePosted() == Posts{{WM_APP + 1, 1, static_cast<LPARAM>(0x80020000)}});
+    CHECK(Rows().size() == 3);
+    CHECK(object->DrainNotifications(FALSE) == S_OK);
+    CHECK(Marks() == std::vector{1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19});
+    CHECK(object->DrainNotifications(FALSE) == S_FALSE);
+
+    host.AddEvent(block, Marked(0, 9));
+    CHECK(page->TakePosted().size() == 1);
+    CHECK(object->DrainNotifications(TRUE) == S_OK);
+    CHECK(Rows().size() == 13);
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "what each topic answers, queues and posts")
+{
+    OpenDeaf();
+    const struct
+    {
+        DWORD topic;
+        HRESULT result;
+        bool queued, posted;
+    } cases[] = {{0xE1, S_OK, true, true},      {0xE4, S_OK, true, true},      {0xE9, S_OK, true, true},
+                 {0xEA, S_OK, true, true},      {0xEE, S_OK, true, true},      {0xE6, S_OK, false, true},
+                 {0xEC, S_OK, false, true},     {0xE0, S_FALSE, false, false}, {0xE3, S_FALSE, false, false},
+                 {0xE5, S_FALSE, false, false}, {0xE7, S_FALSE, false, false}, {0xE8, S_FALSE, false, false},
+                 {0xEB, S_FALSE, false, false}, {0xE2, S_FALSE, false, false}};
+    for (const auto& [topic, result, queued, posted] : cases)
+    {
+        CAPTURE(topic);
+        CHECK(Report({.id = RZLTopicId(0x9DD48D00 + topic)}) == result);
+        CHECK(page->TakePosted().size() == posted);
+        CHECK((object->DrainNotifications(FALSE) == S_OK) == queued);
+    }
+
+    CHECK(!object->Reports().TakeForceFollow());
+    Report({.id = RZL_NOTIFY_TRANSPORT, .viewFlags = RZL_VIEW_FOLLOW});
+    CHECK(object->Reports().TakeForceFollow());
+    CHECK(!object->Reports().TakeForceFollow());
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "a removed event goes at once, and the view hears of it only when the flags say so")
+{
+    OpenDeaf();
+    CHECK(ReportEvent(RZL_CHANGE_REMOVED, events[0]) == S_OK);
+    CHECK(ReportEvent(RZL_CHANGE_REMOVED, events[0]) == S_FALSE);
+    CHECK(Marks() == std::vector{2, 3});
+    CHECK(page->TakePosted().empty());
+
+    CHECK(ReportEvent(RZL_CHANGE_REMOVED | RZL_CHANGE_CHANGED, events[1]) == S_OK);
+    CHECK(page->TakePosted() == Posts{{WM_APP + 1, 0, 0x50000}});
+    CHECK(object->DrainNotifications(FALSE) == S_FALSE);
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "a changed event keeps its row unless its order changed")
+{
+    OpenDeaf();
+    MoveInHost(events[0], 25);
+    ReportEvent(RZL_CHANGE_CHANGED, events[0]);
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{1, 2, 3});
+
+    ReportEvent(RZL_CHANGE_CHANGED | RZL_CHANGE_ORDER, events[0]);
+    CHECK(Marks() == std::vector{1, 2, 3});
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{2, 1, 3});
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "an event that changes its handle is followed, also through reports that are waiting")
+{
+    OpenDeaf();
+    RZLItemKey key = events[1];
+    const auto rehandle = [&](host::Ticks start, DWORD flags) {
+        const RZLItemKey old = std::exchange(key, host.AddEvent(block, Marked(start, 2)));
+        host.GetSong().Remove(old);
+        ReportEvent(RZL_CHANGE_CHANGED | flags, old, {0, 0, key.event});
+    };
+
+    // Enough of them to outgrow the index of a run of searches.
+    for (int round = 0; round < 40; ++round)
+        rehandle(20, 0);
+    CHECK(Rows() == Keys{events[0], key, events[2]});
+
+    rehandle(40, RZL_CHANGE_ORDER);
+    rehandle(40, 0);
+    object->DrainNotifications(FALSE);
+    CHECK(Rows() == Keys{events[0], events[2], key});
+
+    Report({.id = RZL_NOTIFY_TRANSPORT});
+    rehandle(40, 0);
+    host.GetSong().Remove(key);
+    ReportEvent(RZL_CHANGE_REMOVED, key);
+    object->DrainNotifications(FALSE);
+    CHECK(Rows() == Keys{events[0], events[2]});
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "an event that comes back takes its old place among its equals")
+{
+    const RZLItemKey bank = host.AddEvent(block, ControlEvent(20, 0, 1));
+    host.AddEvent(block, ShortEvent(20, RZL_KIND_PROGRAM_CHANGE, {5}));
+    OpenDeaf();
+    ReportEvent(RZL_CHANGE_REMOVED, bank);
+    ReportEvent(RZL_CHANGE_ADDED, {}, bank);
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{1, 2, 0, 5, 3});
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "an added event is listed once, whatever its channel, if its kind is shown")
+{
+    Open();
+    object->Events().SetFilter({RZL_KIND_NOTE_ON, 0x1});
+    host.AddEvent(block, Marked(11, 4));
+    CHECK(Marks() == std::vector{1, 4, 2, 3});
+    host.AddEvent(block, Marked(12, 5, 7));
+    host.AddEvent(block, ControlEvent(13, 99, 0));
+    DrainIfTold();
+    CHECK(Marks() == std::vector{1, 4, 5, 2, 3});
+
+    // So many that the block is read afresh.
+    for (int count = 0; count < 50; ++count)
+        host.AddEvent(block, Marked(50 + count, 6, 7));
+    DrainIfTold();
+    CHECK(Rows().size() == 55);
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "the selection stays with its track when others come and go")
+{
+    host.AddTrack({Marked(0, 4)}, {.number = 5});
+    const RZLItemKey last = host.AddTrack({Marked(0, 5)}, {.number = 7});
+    SUBCASE("same thread") {}
+    SUBCASE("second thread")
+    {
+        host.SetDelivery(Delivery::SecondThread);
+    }
+    Open(1);
+
+    RemoveTrack(block);
+    CHECK(DrainIfTold());
+    CHECK(object->Events().SelectedTrack() == 0);
+    CHECK(Marks() == std::vector{4});
+    host.Undo();
+    DrainIfTold();
+    CHECK(object->Events().SelectedTrack() == 1);
+    CHECK(Marks() == std::vector{4});
+
+    // A track that goes is followed by the next, the last one by the first.
+    RemoveTrack(Rows().front());
+    DrainIfTold();
+    CHECK(Marks() == std::vector{5});
+    RemoveTrack(last);
+    DrainIfTold();
+    CHECK(object->Events().SelectedTrack() == 0);
+    CHECK(Marks() == std::vector{1, 2, 3});
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "a report that arrives during a drain posts a message of its own")
+{
+    OpenDeaf();
+    ReportEvent(RZL_CHANGE_ADDED, {}, host.AddEvent(block, Marked(40, 4)));
+    page->TakePosted();
+    host.onCall = [&](HostCall call) {
+        if (call == HostCall::GetItem)
+            ReportEvent(RZL_CHANGE_REMOVED, events[0]);
+        return S_OK;
+    };
+    object->DrainNotifications(FALSE);
+    host.onCall = nullptr;
+
+    CHECK(page->TakePosted().size() == 1);
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{2, 3, 4});
+}
+
+TEST_CASE_FIXTURE(ReportFixture,
+                  "a sink call on another thread neither waits for the editor's thread nor calls the host")
+{
+    OpenDeaf();
+    const auto reportFromOtherThread = [&] {
+        const int calls = host.Calls();
+        std::async(std::launch::async, [&] {
+            ReportEvent(RZL_CHANGE_REMOVED, events[0]);
+            Report({.id = RZL_NOTIFY_PORTS});
+            host.PositionSinks().front()->OnPosition(0, 0);
+        }).get();
+        CHECK(host.Calls() == calls);
+        return S_OK;
+    };
+    reportFromOtherThread();
+    CHECK(Rows().size() == 3);
+
+    // Now from within each call that the editor's thread makes, in a sink and in a drain.
+    host.onCall = [&](HostCall) { return reportFromOtherThread(); };
+    Report({.id = RZL_NOTIFY_PORTS});
+    ReportEvent(RZL_CHANGE_ADDED, {}, events[1]);
+    object->DrainNotifications(FALSE);
+    host.onCall = nullptr;
+    CHECK(Marks() == std::vector{2, 3});
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "position reports post once until they are acknowledged")
+{
+    Open();
+    const auto sink = host.PositionSinks().front();
+    sink->OnPosition(1, 0);
+    sink->OnPosition(2, 0);
+    CHECK(page->TakePosted() == Posts{{WM_APP + 2, 0, 0}});
+    sink->OnPosition(3, 0);
+    CHECK(page->TakePosted().empty());
+    object->Reports().ClearPositionPosted();
+    sink->OnPosition(4, 0);
+    CHECK(page->TakePosted().size() == 1);
+
+    // A message that died with its window is not waited for.
+    page->Deactivate();
+    Activate();
+    sink->OnPosition(5, 0);
+    CHECK(page->TakePosted().size() == 1);
+}
