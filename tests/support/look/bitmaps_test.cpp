@@ -1,0 +1,95 @@
+#include "resources/bitmap_ids.h"
+#include "support/kit/scope.h"
+#include "support/look/bitmaps.h"
+#include "support/look/marker.h"
+#include "tests/support/look/canvas.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace
+{
+
+constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0), kBlue = RGB(0, 0, 255);
+const std::map<COLORREF, char> kLegend = {{kBlack, '#'}, {kWhite, '.'}, {kRed, 'r'}, {kGreen, 'g'}, {kBlue, 'b'}};
+
+struct LibraryResources
+{
+    LibraryResources() { REQUIRE(VqLang_Open(lang.Put(), GetModuleHandleW(L"listeditor.dll"), 0, 0) == S_OK); }
+
+    // The texture, with its light grey as red, its white as green and its dark grey as blue.
+    UniqueBitmap Load(const wchar_t* name) const
+    {
+        return UniqueBitmap(VqLoadUIBitmapEx(lang.Get(), name, 0, kBlue, kRed, kGreen, 0, 0));
+    }
+
+    Unique<HVQLANG, VqLang_Close> lang;
+    const wchar_t* const texture = MAKEINTRESOURCEW(IDB_BRUSH_TEXTURE);
+};
+
+std::string TopLeftCorner(const UniqueBitmap& bitmap)
+{
+    const Canvas canvas(4, 2);
+    BitBlt(canvas, 0, 0, 4, 2, MemoryDc(nullptr, bitmap.Get()), 0, 0, SRCCOPY);
+    return canvas.Picture(kLegend);
+}
+
+}  // namespace
+
+TEST_CASE_FIXTURE(LibraryResources, "a bitmap is recoloured as it loads, then by its corner, then masked")
+{
+    CHECK_FALSE(Load(L"Absent"));
+    const UniqueBitmap bitmap = Load(texture);
+    CHECK(TopLeftCorner(bitmap) == "\ngbrr\nrgbr");
+
+    BITMAP description{};
+    GetObjectW(bitmap.Get(), sizeof description, &description);
+    CHECK(VqBitmapColorTranslate(MemoryDc(nullptr, bitmap.Get()), &description, kWhite));
+    CHECK(TopLeftCorner(bitmap) == "\n.brr\nr.br");
+
+    const UniqueBitmap mask(VqCreateBitmapMask(nullptr, bitmap.Get(), kRed));
+    CHECK(TopLeftCorner(mask) == "\n##..\n.##.");
+    CHECK(TopLeftCorner(bitmap) == "\n.b##\n#.b#");
+}
+
+TEST_CASE_FIXTURE(LibraryResources, "a resource replaces a longer file, and failures are told apart")
+{
+    const auto path = std::filesystem::temp_directory_path() / "extracted.bin";
+    const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
+    std::ofstream(path) << std::string(1000, 'x');
+
+    CHECK(VqExtractResourceToFile(lang.Get(), L"Absent", RT_BITMAP, path.c_str()) == HRESULT(0x8004E00A));
+    CHECK(VqExtractResourceToFile(lang.Get(), texture, RT_BITMAP, (path / "below").c_str()) == HRESULT(0x8004E007));
+    CHECK(VqExtractResourceToFile(lang.Get(), texture, RT_BITMAP, path.c_str()) == S_OK);
+    CHECK(std::filesystem::file_size(path) == sizeof(BITMAPINFOHEADER) + 16 * sizeof(RGBQUAD) + 8 * 4);
+    CHECK(std::ifstream(path).get() == sizeof(BITMAPINFOHEADER));
+}
+
+TEST_CASE("a marker points to its corner, lit from the top left")
+{
+    constexpr COLORREF kFill = RGB(150, 30, 0);
+    const std::map<COLORREF, char> legend = {
+        {kFill, 'f'}, {RGB(100, 20, 0), '#'}, {RGB(185, 105, 85), '+'}, {kWhite, '.'}};
+    const std::pair<int, std::string> cases[] = {
+        {VQMARKER_BOTTOM_LEFT, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n+f####\n+#....\n#....."},
+        {VQMARKER_BOTTOM_RIGHT, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n####f#\n....##\n.....#"},
+        {VQMARKER_TOP_LEFT, "\n++....\n+f++..\n+fff++\n+ffff#\n+ffff#\n+ffff#\n######"},
+        {VQMARKER_TOP_RIGHT, "\n....++\n..++f#\n++fff#\n+ffff#\n+ffff#\n+ffff#\n######"},
+    };
+    for (const auto& [type, picture] : cases)
+    {
+        const Canvas canvas(6, 7);
+        const RECT rect{0, 0, 6, 7};
+        VqMarker_Create(canvas, &rect, type, kFill, 4);
+        CHECK(canvas.Picture(legend) == picture);
+    }
+
+    const Canvas canvas(10, 14);
+    const RECT rect{0, 0, 10, 14};
+    SetBkColor(canvas, kRed);
+    VqMarker_Create(canvas, &rect, VQMARKER_TOP_LEFT | VQMARKER_HOLLOW, kFill, 10);
+    CHECK(GetPixel(canvas, 2, 4) == kFill);
+    CHECK(GetPixel(canvas, 2, 5) == GetSysColor(COLOR_BTNFACE));
+    CHECK(GetBkColor(canvas) == kRed);
+    CHECK(GetCurrentObject(canvas, OBJ_PEN) == GetStockObject(BLACK_PEN));
+}

@@ -1,0 +1,148 @@
+#include "resources/cursor_ids.h"
+#include "support/kit/gdi.h"
+#include "support/language/resources.h"
+#include "support/wheel/auto_scroll.h"
+#include "tests/kit/test.h"
+#include "tests/support/wheel/scrolling_window.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+struct AutoScroll
+{
+    ~AutoScroll() { VqWheel_AutoScrollTerminate(&record); }
+
+    // Relative to the origin.
+    void MovePointer(int dx, int dy) const
+    {
+        const POINT wanted = window.OnScreen({record.origin.x + dx, record.origin.y + dy});
+        REQUIRE(PumpUntil([&] {
+            POINT now{};
+            return SetCursorPos(wanted.x, wanted.y) && GetCursorPos(&now) && now == wanted;
+        }));
+    }
+
+    std::string Ticks(int count)
+    {
+        window.steps.clear();
+        while (count-- > 0)
+            SendMessageW(record.originWindow, WM_TIMER, VQWHEEL_DEFAULT, 0);
+        return window.steps;
+    }
+
+    bool Ended() const
+    {
+        const VQAUTOSCROLL zeroes{};
+        return std::memcmp(&record, &zeroes, sizeof record) == 0 && !FindWindowW(L"VQ.OriginIcon", nullptr) &&
+               !GetCapture();
+    }
+
+    ScrollingWindow window;
+    // The timer is slow enough never to tick by itself.
+    VQAUTOSCROLL record{.target = window,
+                        .instance = GetModuleHandleW(nullptr),
+                        .origin = {200, 150},
+                        .interactive = TRUE,
+                        .originHalfSize = VQWHEEL_DEFAULT,
+                        .timerInterval = USER_TIMER_MAXIMUM,
+                        .pixelsPerStep = VQWHEEL_DEFAULT,
+                        .ticksPerHorizontalStep = VQWHEEL_DEFAULT};
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(AutoScroll, "auto-scroll does not start in a window with nothing to scroll")
+{
+    const ScrollingWindow still(false, false);
+    record.target = still;
+    CHECK_FALSE(VqWheel_AutoScrollInit(&record));
+    CHECK(record.originWindow == nullptr);
+}
+
+TEST_CASE_FIXTURE(AutoScroll, "auto-scroll marks its origin with a round window")
+{
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    CHECK(record.originRect == RECT{184, 134, 216, 166});
+    const POINT corner = window.OnScreen({184, 134});
+    CHECK(WindowRect(record.originWindow) == Offset({0, 0, 32, 32}, corner.x, corner.y));
+
+    const UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+    GetWindowRgn(record.originWindow, shape.Get());
+    CHECK(PtInRegion(shape.Get(), 16, 2));
+    CHECK_FALSE(PtInRegion(shape.Get(), 2, 2));
+    const Snapshot picture(record.originWindow);
+    CHECK(picture.At(16, 16) == RGB(0, 0, 0));
+    CHECK(picture.At(10, 10) == RGB(255, 255, 255));
+}
+
+TEST_CASE_FIXTURE(AutoScroll, "the pointer's distance sets auto-scroll's speed, and its zone the cursor")
+{
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    const struct
+    {
+        int dx, dy, cursor;
+        std::string threeTicks;  // Sorted.
+    } cases[] = {
+        {15, -16, IDC_UI_SCROLL_BOTH, ""}, {0, 16, IDC_UI_SCROLL_S, "DDD"},     {0, -66, IDC_UI_SCROLL_N, "UUUUUU"},
+        {91, 0, IDC_UI_SCROLL_E, "RRR"},   {-17, 65, IDC_UI_SCROLL_SW, "DDDL"}, {20, -20, IDC_UI_SCROLL_NE, "RUUU"},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(&c - cases);
+        MovePointer(c.dx, c.dy);
+        std::string steps = Ticks(3);
+        std::ranges::sort(steps);
+        CHECK(steps == c.threeTicks);
+        VqWheel_AutoScrollSetCursor(&record);
+        CHECK(GetCursor() == VqLoadCursor(nullptr, MAKEINTRESOURCEW(c.cursor)));
+    }
+}
+
+TEST_CASE_FIXTURE(AutoScroll, "a middle click in place goes on hands-free until something else happens")
+{
+    SetFocus(window);
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    const HWND origin = record.originWindow;
+    SendMessageW(origin, WM_MBUTTONUP, 0, MAKELPARAM(20, 20));
+    CHECK(VqWheel_AutoScrollInProgress(&record));
+
+    SUBCASE("a press")
+    {
+        SendMessageW(origin, WM_LBUTTONDOWN, 0, MAKELPARAM(20, 20));
+    }
+    SUBCASE("a release elsewhere")
+    {
+        SendMessageW(origin, WM_MBUTTONUP, 0, MAKELPARAM(-1, 20));
+    }
+    SUBCASE("a key")
+    {
+        SendMessageW(origin, WM_KEYDOWN, VK_ESCAPE, 0);
+    }
+    SUBCASE("a lost capture")
+    {
+        ReleaseCapture();
+    }
+    CHECK(Ended());
+    CHECK(GetFocus() == window);
+}
+
+TEST_CASE_FIXTURE(AutoScroll, "auto-scroll runs on its timer, and its callback may end it")
+{
+    static VQAUTOSCROLL* running;
+    static std::vector<int> calls;
+    running = &record;
+    calls.clear();
+    record.timerInterval = VQWHEEL_DEFAULT;
+    record.pixelsPerStep = 0;
+    record.scroll = [](HWND, int bar, int direction, int count) CALLBACK {
+        calls.insert(calls.end(), {bar, direction, count});
+        VqWheel_AutoScrollTerminate(running);
+    };
+    MovePointer(-20, 40);
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    CHECK(PumpUntil([&] { return Ended(); }));
+    CHECK(calls == std::vector{VQWHEEL_HORIZONTAL, VQWHEEL_BACK, 4});
+}

@@ -1,0 +1,117 @@
+#include "support/kit/handle.h"
+#include "support/kit/scope.h"
+#include "support/wheel/wheel.h"
+#include "tests/kit/test.h"
+#include "tests/support/wheel/scrolling_window.h"
+
+#include <shlwapi.h>
+
+namespace
+{
+
+void HoldShift(bool down)
+{
+    BYTE keys[256] = {};
+    keys[VK_SHIFT] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+}  // namespace
+
+TEST_CASE("a notch becomes scroll messages on the bar that suits the window")
+{
+    UINT usualLines = 0;
+    SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &usualLines, 0);
+    const ScopeExit restore([&] {
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, usualLines, nullptr, 0);
+        HoldShift(false);
+    });
+
+    constexpr int kAuto = VQWHEEL_DEFAULT;
+    const struct
+    {
+        bool horizontal, vertical, shift;
+        UINT lines;
+        int bar, direction, count;
+        std::string steps;
+    } cases[] = {
+        {true, true, false, 3, VQWHEEL_VERTICAL, VQWHEEL_BACK, 7, "UUUUU"},
+        {true, true, false, 3, VQWHEEL_HORIZONTAL, VQWHEEL_BACK, -1, "LLLLL"},
+        {true, true, false, 3, VQWHEEL_VERTICAL, VQWHEEL_BACK, 0, ""},
+        {true, true, false, 6, kAuto, VQWHEEL_FORWARD, kAuto, "DDDDDD"},
+        {true, true, false, 0, kAuto, VQWHEEL_FORWARD, kAuto, "DDD"},
+        {true, true, false, WHEEL_PAGESCROLL, kAuto, VQWHEEL_FORWARD, kAuto, "P"},
+        {true, true, true, 3, kAuto, VQWHEEL_FORWARD, kAuto, "R"},
+        {false, true, true, 2, kAuto, VQWHEEL_FORWARD, kAuto, "DD"},
+        {true, false, false, 3, kAuto, VQWHEEL_BACK, kAuto, "L"},
+        {false, false, false, 3, kAuto, VQWHEEL_BACK, kAuto, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(&c - cases);
+        const ScrollingWindow window(c.horizontal, c.vertical);
+        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, c.lines, nullptr, 0);
+        HoldShift(c.shift);
+        CHECK(VqWheel_ScrollWindow(window, c.bar, c.direction, c.count) == std::ssize(c.steps));
+        CHECK(window.steps == c.steps);
+    }
+}
+
+TEST_CASE("the focused window passes the wheel to the one under the pointer, once")
+{
+    ScrollingWindow hovered;
+    const HWND focused = hovered.AddChild(L"Edit", 0, {0, 0, 50, 20}, 77);
+    SetFocus(focused);
+    const auto at = [&](int x, int y) { return MAKELPARAM(hovered.OnScreen({x, y}).x, hovered.OnScreen({x, y}).y); };
+    constexpr WPARAM kNotch = WHEEL_DELTA << 16;
+
+    std::vector<WPARAM> received;
+    hovered.onMessage = [&](UINT message, WPARAM wParam, LPARAM lParam) -> std::optional<LRESULT> {
+        if (message != WM_MOUSEWHEEL)
+            return {};
+        received.push_back(wParam);
+        CHECK_FALSE(VqWheel_PassToHover(focused, kNotch, lParam));
+        return 0;
+    };
+
+    CHECK_FALSE(VqWheel_PassToHover(focused, kNotch, at(5, 5)));
+    CHECK_FALSE(VqWheel_PassToHover(focused, kNotch | VQWHEEL_PASSED_ON, at(100, 100)));
+    CHECK_FALSE(VqWheel_PassToHover(hovered, kNotch, at(5, 5)));
+    SetCapture(focused);
+    CHECK_FALSE(VqWheel_PassToHover(focused, kNotch, at(100, 100)));
+    ReleaseCapture();
+    VqWheel_UpdatePrefs(0);
+    CHECK_FALSE(VqWheel_PassToHover(focused, kNotch, at(100, 100)));
+    VqWheel_UpdatePrefs(1);
+    CHECK(VqWheel_PassToHover(focused, kNotch, at(100, 100)));
+    CHECK(received == std::vector{kNotch | VQWHEEL_PASSED_ON});
+
+    int id = 0;
+    CHECK(VqWheel_GetControlWindow(kNotch, at(5, 5), &id) == nullptr);
+    CHECK(VqWheel_GetControlWindow(kNotch | VQWHEEL_FROM_CHILD, at(5, 5), &id) == focused);
+    CHECK(id == 77);
+}
+
+TEST_CASE("the program joins the mouse driver's exceptions once, after the last entry")
+{
+    const std::wstring list = L"Control Panel\\Microsoft Input Devices\\Mouse\\Exceptions";
+    UniqueKey key;
+    if (RegOpenKeyW(HKEY_CURRENT_USER, list.c_str(), key.Put()) == ERROR_SUCCESS)
+    {
+        MESSAGE("skipped: this user has a real list of exceptions");
+        return;
+    }
+    const ScopeExit remove([&] { SHDeleteKeyW(HKEY_CURRENT_USER, list.c_str()); });
+    for (const wchar_t* other : {L"\\1004", L"\\2500"})
+        RegCreateKeyW(HKEY_CURRENT_USER, (list + other).c_str(), key.Put());
+
+    CHECK(VqWheel_Initialize(nullptr, 1) == ERROR_SUCCESS);
+    CHECK(VqWheel_ExcludeIntelliPointScrolling() == ERROR_SUCCESS);
+
+    wchar_t program[MAX_PATH], listed[MAX_PATH] = {};
+    DWORD size = sizeof listed;
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    SHGetValueW(HKEY_CURRENT_USER, (list + L"\\1005").c_str(), L"Filename", nullptr, listed, &size);
+    CHECK(std::wstring_view(listed) == PathFindFileNameW(program));
+    CHECK(RegOpenKeyW(HKEY_CURRENT_USER, (list + L"\\1006").c_str(), key.Put()) == ERROR_FILE_NOT_FOUND);
+}
