@@ -1,26 +1,18 @@
 #include "plugin/link/timeline.h"
 
-#include <climits>
+#include "support/number/saturate.h"
 
 namespace plugin
 {
-namespace
-{
-
-constexpr DWORD kProjectTempoMap = 0;
-
-}  // namespace
 
 LONGLONG AddTimes(LONGLONG a, LONGLONG b)
 {
-    LONGLONG sum;
-    return __builtin_add_overflow(a, b, &sum) ? (a < 0 ? LLONG_MIN : LLONG_MAX) : sum;
+    return number::Add(a, b);
 }
 
 LONGLONG SubtractTimes(LONGLONG a, LONGLONG b)
 {
-    LONGLONG difference;
-    return __builtin_sub_overflow(a, b, &difference) ? (a < 0 ? LLONG_MIN : LLONG_MAX) : difference;
+    return number::Subtract(a, b);
 }
 
 std::optional<LONGLONG> Timeline::ToAbsolute(const RZLItemKey& key, LONGLONG start) const
@@ -43,7 +35,7 @@ std::optional<LONGLONG> Timeline::TimeAt(LONG measure, LONG beat, LONG tick) con
 {
     IRZLTimeConverter* converter = m_host.TimeConverter();
     LONGLONG time = 0;
-    if (!converter || FAILED(converter->MBTToTime(measure, beat, tick, &time, RZL_TIME_HOST, kProjectTempoMap)))
+    if (!converter || FAILED(converter->MBTToTime(measure, beat, tick, &time, RZL_TIME_HOST, RZL_PROJECT_TEMPO_MAP)))
         return std::nullopt;
     return time;
 }
@@ -52,7 +44,7 @@ std::optional<LONG> Timeline::MeasureAt(LONGLONG absolute, RZLTimeUnit unit) con
 {
     IRZLTimeConverter* converter = m_host.TimeConverter();
     LONG measure = 0, beat = 0, tick = 0;
-    if (!converter || FAILED(converter->TimeToMBT(absolute, unit, kProjectTempoMap, &measure, &beat, &tick)))
+    if (!converter || FAILED(converter->TimeToMBT(absolute, unit, RZL_PROJECT_TEMPO_MAP, &measure, &beat, &tick)))
         return std::nullopt;
     return measure;
 }
