@@ -21,6 +21,7 @@ public:
 
     // While other threads are about, hold the lock to use the song.
     Song& GetSong() { return m_song; }
+    const Song& GetSong() const { return m_song; }
     Lock& SongLock() { return m_lock; }
     Transport& GetTransport() { return m_transport; }
     MidiDevices& Devices() { return m_devices; }

@@ -58,10 +58,11 @@ void Transport::Finish(unsigned run)
         ApplyFlags(std::move(lock), flags);
 }
 
-void Transport::WaitUntilPlaying(std::chrono::milliseconds timeout) const
+std::optional<TransportState> Transport::WaitUntilPlaying(std::stop_token stop) const
 {
     std::unique_lock lock(m_mutex);
-    m_started.wait_for(lock, timeout, [this] { return m_state.IsPlaying(); });
+    m_started.wait(lock, stop, [this] { return m_state.IsPlaying(); });
+    return stop.stop_requested() ? std::nullopt : std::optional(m_state);
 }
 
 void Transport::ApplyFlags(std::unique_lock<std::mutex> lock, RZLTransportFlags flags)

@@ -3,9 +3,9 @@
 #include "host/items.h"
 #include "plugin/wire/host.h"
 
-#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 namespace host
 {
@@ -47,15 +47,15 @@ public:
     void Advance(unsigned run, Ticks cursor);
     void Finish(unsigned run);
 
-    // Returns when the transport plays, or after the timeout.
-    void WaitUntilPlaying(std::chrono::milliseconds timeout) const;
+    // Nothing once a stop is requested.
+    std::optional<TransportState> WaitUntilPlaying(std::stop_token stop) const;
 
 private:
     void ApplyFlags(std::unique_lock<std::mutex> lock, RZLTransportFlags flags);
 
     Observer& m_observer;
     mutable std::mutex m_mutex;
-    mutable std::condition_variable m_started;
+    mutable std::condition_variable_any m_started;
     TransportState m_state;
     Ticks m_home = 0;
 };

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "host/host.h"
+#include "host/sequencer.h"
+
+#include <thread>
+
+namespace host
+{
+
+// The thread that plays a host's song while its transport says so, and moves the cursor.
+class Player
+{
+public:
+    explicit Player(Host& host);
+
+private:
+    void Run(std::stop_token stop);
+    void PlayRun(const TransportState& start, const std::stop_token& stop);
+    bool CatchUpWithSong();
+
+    Host& m_host;
+    Sequencer m_sequencer;
+    std::optional<unsigned> m_revision;  // Of the song that the sequencer holds.
+    std::jthread m_thread;
+};
+
+}  // namespace host
