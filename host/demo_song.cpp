@@ -44,8 +44,8 @@ struct Tone
     const char* syllable = nullptr;
 };
 
-constexpr Tone kCall[] = {{69, 3, "Lamps "}, {72, 1, "a"}, {77, 2, "long "}, {76, 1, "the "}, {74, 1, "qui"},
-                          {76, 2, "et "},    {67, 6, "quay"}};
+constexpr Tone kCall[] = {{69, 3, "Lamps "}, {72, 1, "a"},   {77, 2, "long "}, {76, 1, "the "},
+                          {74, 1, "qui"},    {76, 2, "et "}, {67, 6, "quay"}};
 constexpr Tone kAnswer[] = {{70, 3}, {74, 1}, {79, 2}, {77, 1}, {76, 1}, {77, 3}, {74, 1},
                             {70, 4}, {69, 2}, {73, 2}, {79, 3}, {76, 1}, {74, 8}};
 
@@ -95,7 +95,8 @@ Events Piano(std::span<const Chord> chords, Events events = {})
         Ticks time = start;
         for (const int voice : {0, 1, 2, 1, 2, 0})
         {
-            events.push_back(NoteEvent(time, chord.voices[voice], kEighth, time == start ? 84 : 62 + 5 * voice, kPiano));
+            events.push_back(
+                NoteEvent(time, chord.voices[voice], kEighth, time == start ? 84 : 62 + 5 * voice, kPiano));
             time += time == start ? kBeat : kEighth;
         }
         start += kMeasure;

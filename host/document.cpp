@@ -19,8 +19,7 @@ void CheckPlugin(HRESULT result)
 
 Document::Document(const Environment& environment, const std::filesystem::path& path)
     : Document(environment, path, path.empty() ? MidiFile{DemoSong()} : ReadMidiFile(ReadWholeFile(path)))
-{
-}
+{}
 
 Document::Document(const Environment& environment, const std::filesystem::path& path, MidiFile file)
     : m_path(path), m_extras(std::move(file.extras)), m_host(std::move(file.song), environment.devices)

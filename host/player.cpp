@@ -20,8 +20,7 @@ constexpr std::chrono::milliseconds kReportInterval{30};
 
 Player::Player(Host& host)
     : m_host(host), m_sequencer(host.Devices()), m_thread([this](std::stop_token stop) { Run(stop); })
-{
-}
+{}
 
 void Player::Run(std::stop_token stop)
 {

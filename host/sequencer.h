@@ -40,8 +40,8 @@ private:
     TempoMap m_tempo{Song::kDefaultResolution};
     Timeline m_timeline;
     Nanos m_now = 0;
-    Ticks m_unplayed = 0;    // The first tick whose messages have not been sent...
-    std::size_t m_next = 0;  // ...and the first of them.
+    Ticks m_unplayed = 0;                             // The first tick whose messages have not been sent...
+    std::size_t m_next = 0;                           // ...and the first of them.
     std::multiset<std::pair<BYTE, BYTE>> m_sounding;  // Channel and note.
     std::set<BYTE> m_pedalled;
 };

@@ -41,7 +41,8 @@ public:
                 off.order = 0;
             m_messages.push_back(std::move(off));
         }
-        std::ranges::stable_sort(m_messages, {}, [](const TimedMessage& timed) { return std::pair(timed.time, timed.order); });
+        std::ranges::stable_sort(m_messages, {},
+                                 [](const TimedMessage& timed) { return std::pair(timed.time, timed.order); });
         return std::move(m_messages);
     }
 

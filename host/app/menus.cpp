@@ -86,7 +86,8 @@ void FillTrackMenu(HMENU menu, HWND selector)
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         AppendMenuW(menu, MF_STRING, kFirstTrack + entry, Literal(name).c_str());
     }
-    CheckMenuRadioItem(menu, kFirstTrack, kFirstTrack + count - 1, kFirstTrack + ComboBox_GetCurSel(selector), MF_BYCOMMAND);
+    CheckMenuRadioItem(menu, kFirstTrack, kFirstTrack + count - 1, kFirstTrack + ComboBox_GetCurSel(selector),
+                       MF_BYCOMMAND);
 }
 
 }  // namespace

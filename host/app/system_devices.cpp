@@ -52,8 +52,7 @@ SystemDevices::SystemDevices()
     : m_outputs(ListPorts(midiOutGetNumDevs(), midiOutGetDevCapsW, kFirstOutputId)),
       m_inputs(ListPorts(midiInGetNumDevs(), midiInGetDevCapsW, kFirstInputId)), m_inputHandles(m_inputs.size()),
       m_outputHandles(m_outputs.size())
-{
-}
+{}
 
 SystemDevices::~SystemDevices()
 {

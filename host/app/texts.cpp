@@ -14,7 +14,8 @@ Text TextOf(Problem problem)
     switch (problem)
     {
     case Problem::NotMidi:
-        return {L"It is not a Standard MIDI File.", L"Es ist keine Standard-MIDI-Datei.", L"標準 MIDI ファイルではありません。"};
+        return {L"It is not a Standard MIDI File.", L"Es ist keine Standard-MIDI-Datei.",
+                L"標準 MIDI ファイルではありません。"};
     case Problem::Damaged:
         return {L"The file is damaged or incomplete.", L"Die Datei ist beschädigt oder unvollständig.",
                 L"ファイルが破損しているか、途中で切れています。"};
@@ -34,18 +35,19 @@ Text TextOf(Problem problem)
         return {L"The plug-in listeditor.dll is missing or has failed: {}",
                 L"Das Plug-In listeditor.dll fehlt oder meldet einen Fehler: {}",
                 L"プラグイン listeditor.dll が見つからないか、エラーが発生しました: {}"};
-    case Problem::System:
-        break;
+    case Problem::System: break;
     }
     return {L"{}", L"{}", L"{}"};
 }
 
 std::wstring SystemMessage(HRESULT cause)
 {
-    constexpr DWORD kOneLine = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
+    constexpr DWORD kOneLine =
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK;
     const DWORD code = HRESULT_FACILITY(cause) == FACILITY_WIN32 ? HRESULT_CODE(cause) : cause;
     wchar_t text[512];
-    if (!FormatMessageW(kOneLine, nullptr, code, LANGIDFROMLCID(LocaleOf(g_language)), text, std::size(text), nullptr) &&
+    if (!FormatMessageW(kOneLine, nullptr, code, LANGIDFROMLCID(LocaleOf(g_language)), text, std::size(text),
+                        nullptr) &&
         !FormatMessageW(kOneLine, nullptr, code, 0, text, std::size(text), nullptr))
     {
         std::swprintf(text, std::size(text), L"0x%08lX", cause);

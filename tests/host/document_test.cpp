@@ -29,7 +29,8 @@ struct Desk
         STARTUPINFOW startup{.cb = sizeof startup, .dwFlags = STARTF_USESTDHANDLES, .hStdError = errors.Get()};
         PROCESS_INFORMATION info{};
         std::wstring line = L"listhost.exe " + arguments;
-        REQUIRE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup, &info));
+        REQUIRE(
+            CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &startup, &info));
         const UniqueHandle process(info.hProcess), thread(info.hThread);
 
         // A message box would keep it from ending.
@@ -97,7 +98,8 @@ TEST_CASE_FIXTURE(Desk, "a failed save leaves the old file whole, no other file,
     const Bytes old = ReadWholeFile(path);
     RemoveLastTrack(document);
     {
-        const UniqueHandle inUse(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueHandle inUse(
+            CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
         CHECK_THROWS_AS(document.SaveAs(path), Failure);
     }
     CHECK_THROWS_AS(document.SaveAs(folder / L"missing" / L"song.mid"), Failure);
@@ -113,7 +115,7 @@ TEST_CASE_FIXTURE(Desk, "--save-as ends with 0, or with 1 and one line, and show
     CHECK(RunProgram(L"--save-as song.mid") == std::pair(0ul, ""s));
     const Bytes demo = ReadWholeFile(path);
 
-    const std::pair<const wchar_t*, const char*> failures[] = {
+    const std::pair<const wchar_t*, std::string> failures[] = {
         {L"cut.mid --save-as song.mid", "\"cut.mid\" could not be opened. The file is damaged or incomplete."},
         {L"--lang de none.mid --save-as song.mid", "„none.mid“ konnte nicht geöffnet werden. "},
         {L"song.mid --save-as missing\\out.mid", "\"out.mid\" could not be saved. "},
@@ -125,7 +127,7 @@ TEST_CASE_FIXTURE(Desk, "--save-as ends with 0, or with 1 and one line, and show
     {
         const auto [code, errors] = RunProgram(arguments);
         CHECK(code == 1);
-        CHECK(errors.substr(0, std::strlen(start)) == start);
+        CHECK(errors.substr(0, start.size()) == start);
         CHECK(errors.find('\n') == errors.size() - 1);
     }
     CHECK(ReadWholeFile(path) == demo);

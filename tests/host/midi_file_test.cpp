@@ -98,10 +98,14 @@ TEST_CASE("ons and offs pair up, and the file is saved as it was read")
          {{RZL_KIND_NOTE_ON, 0, 16, {60, 100, 33}}, {RZL_KIND_NOTE_ON, 16, 128, {62, 80, 0}}}},
         {"one pitch overlapping itself, and on another channel",
          "00 90 3C 01  01 3C 02  00 91 3C 03  01 81 3C 00  01 80 3C 04  01 3C 05  00 FF 2F 00",
-         {{RZL_KIND_NOTE_ON, 0, 3, {60, 1, 4}}, {RZL_KIND_NOTE_ON, 1, 3, {60, 2, 5}}, {RZL_KIND_NOTE_ON, 1, 1, {60, 3}}}},
+         {{RZL_KIND_NOTE_ON, 0, 3, {60, 1, 4}},
+          {RZL_KIND_NOTE_ON, 1, 3, {60, 2, 5}},
+          {RZL_KIND_NOTE_ON, 1, 1, {60, 3}}}},
         {"offs after other events of their tick, one of them of no length",
          "00 90 3C 01  05 3E 01  00 B0 40 7F  00 80 3E 00  00 3C 00  00 FF 2F 00",
-         {{RZL_KIND_NOTE_ON, 0, 5, {60, 1}}, {RZL_KIND_NOTE_ON, 5, 0, {62, 1}}, {RZL_KIND_CONTROL_CHANGE, 5, 0, {64, 127}}}},
+         {{RZL_KIND_NOTE_ON, 0, 5, {60, 1}},
+          {RZL_KIND_NOTE_ON, 5, 0, {62, 1}},
+          {RZL_KIND_CONTROL_CHANGE, 5, 0, {64, 127}}}},
         {"offs without an on, an on without an off, and a late end",
          "00 80 3C 09  00 90 3D 00  02 3E 01  40 FF 2F 00",
          {{RZL_KIND_NOTE_OFF, 0, 0, {60, 0, 9}}, {RZL_KIND_NOTE_OFF, 0, 0, {61}}, {RZL_KIND_NOTE_ON, 2, 64, {62, 1}}}},
@@ -114,7 +118,10 @@ TEST_CASE("ons and offs pair up, and the file is saved as it was read")
           {RZL_KIND_PITCH_BEND, 0, 0, {1, 64}}}},
         {"long data, with a text that ends in a zero and someone else's non-commercial event",
          "00 F0 02 7E 01  00 F7 01 F7  00 FF 01 02 41 00  00 FF 7F 02 7D 01  FF FF FF 7F FF 2F 00",
-         {{RZL_KIND_SYSEX, 0, 0, {}}, {RZL_KIND_SYSEX_CONTINUE, 0, 0, {}}, {RZL_KIND_META, 0, 0, {}}, {RZL_KIND_META, 0, 0, {}}}},
+         {{RZL_KIND_SYSEX, 0, 0, {}},
+          {RZL_KIND_SYSEX_CONTINUE, 0, 0, {}},
+          {RZL_KIND_META, 0, 0, {}},
+          {RZL_KIND_META, 0, 0, {}}}},
     };
     for (const auto& test : cases)
     {
