@@ -48,7 +48,7 @@ make_template() (
   mkdir -p "$prefixes"
   exec {lock}>"$prefixes/lock"
   flock "$lock"
-  [[ $prefixes/template/ready -nt $lib/prefix.reg ]] && exit 0
+  [[ $prefixes/template/ready -nt $lib/prefix.reg && $prefixes/template/ready -nt $lib/common.sh ]] && exit 0
 
   export WINEPREFIX=$prefixes/template
   rm -rf "$WINEPREFIX"
@@ -59,6 +59,8 @@ make_template() (
     exit 1
   fi
   stop_wine
+  # Wine started this way misses its own fonts: Tahoma for dialogs, and Marlett for the glyphs on caption buttons.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts"
   touch "$WINEPREFIX/ready"
 )
 
