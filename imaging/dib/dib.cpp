@@ -57,6 +57,15 @@ BYTE* imaging::DibGetBits(const BITMAPINFOHEADER* header, const void* bits)
     return static_cast<BYTE*>(const_cast<void*>(bits));
 }
 
+void* imaging::AllocateMovableBlock(size_t size)
+{
+    UniqueGlobal block(GlobalAlloc(GHND, size));
+    void* memory = block ? GlobalLock(block.Get()) : nullptr;
+    if (memory)
+        block.Release();
+    return memory;
+}
+
 HRESULT WINAPI VqVideo_InitBitmapInfo(BITMAPINFOHEADER* header, VQPIXELTYPE type, int width, int height,
                                       const VQRGBA* palette, int paletteCount, DWORD* imageSize)
 {
@@ -100,7 +109,7 @@ HRESULT WINAPI VqDibAlloc(BITMAPINFOHEADER** dib, VQPIXELTYPE type, int width, i
 
     // The rows begin where every reader will look for them: behind a full palette when the header counts none.
     const size_t rows = OffsetOfRows(info.header);
-    void* memory = VqMemAlloc(rows + info.header.biSizeImage);
+    void* memory = AllocateMovableBlock(rows + info.header.biSizeImage);
     if (!memory)
         return E_OUTOFMEMORY;
     *dib = static_cast<BITMAPINFOHEADER*>(std::memcpy(memory, &info, rows));

@@ -36,6 +36,10 @@ int DibGetStride(const BITMAPINFOHEADER* header, int stride = 0);
 // `bits`, or for null the DIB's own rows.
 BYTE* DibGetBits(const BITMAPINFOHEADER* header, const void* bits = nullptr);
 
+// A cleared block of movable global memory that stays locked until VqMemFree, or null. DIBs and colour maps go to
+// callers in this form.
+void* AllocateMovableBlock(size_t size);
+
 // Owns what VqDibAlloc made: `VqDibAlloc(dib.Put(), ...)`.
 using UniqueDib = UniqueBlock<BITMAPINFOHEADER>;
 

@@ -54,7 +54,7 @@ try
     if (header->biClrUsed == 0)
         return E_INVALIDARG;
 
-    UniqueBlock<VQCOLORQUANTIZER> built(static_cast<VQCOLORQUANTIZER*>(VqMemAlloc(sizeof(VQCOLORQUANTIZER))));
+    UniqueBlock<VQCOLORQUANTIZER> built(static_cast<VQCOLORQUANTIZER*>(AllocateMovableBlock(sizeof(VQCOLORQUANTIZER))));
     if (!built)
         return E_OUTOFMEMORY;
     GrowRegions(*built.Get(), DibView(header).Palette());
