@@ -2,3 +2,4 @@
 #pragma once
 
 #define SPINNER_CLASS L"dazodovaroZoz1385OzuvereRuror"
+#define SPREAD_CLASS L"voriduroriRez1385UvururErora"

@@ -1,0 +1,51 @@
+// The shapes that the grid is drawn from.
+#pragma once
+
+#include "controls/spread/spread.h"
+#include "support/kit/gdi.h"
+#include "support/kit/geometry.h"
+
+#include <string_view>
+
+namespace spread
+{
+
+constexpr int kFrameGap = 2;  // Between the frames of an image strip.
+
+// The off-screen bitmap in which headers are composed, so that they never flicker.
+class Strip
+{
+public:
+    // Grows when it must, and never shrinks. Null when there is no memory for it.
+    HDC Prepare(HDC compatibleWith, SIZE size);
+
+private:
+    UniqueBitmap m_bitmap;  // Outlives the context that it is selected into.
+    UniqueDc m_dc;
+    SIZE m_size{};
+};
+
+// Leaves the colour as the context's back colour.
+void Fill(HDC dc, const RECT& rect, COLORREF color);
+// A line just inside the rectangle, which shrinks to what the line encloses.
+void DrawBorder(HDC dc, RECT& rect, COLORREF bottomRight, COLORREF topLeft);
+void DrawFrame(HDC dc, RECT& rect, COLORREF color);
+
+int TextWidth(HDC dc, std::wstring_view text);
+// Empty for anything but a bitmap.
+SIZE BitmapSize(HANDLE bitmap);
+
+// The rows of an image strip.
+enum class StripState
+{
+    Normal,
+    Selected,
+    SelectedWithoutFocus
+};
+
+// The width of the frames that the cell's flags show, with a gap after each.
+int FramesWidth(const SpreadCell& cell);
+// From `left` on, centred in the height of `clip`.
+void DrawFrames(HDC dc, const SpreadCell& cell, int left, const RECT& clip, StripState state);
+
+}  // namespace spread

@@ -1,0 +1,37 @@
+// The SPM_ messages.
+#pragma once
+
+#include <windows.h>
+
+#include <type_traits>
+
+namespace spread
+{
+
+class Grid;
+
+// 0 for a message that has no meaning.
+LRESULT OnOwnerMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam);
+// Those among them that read or set the current cell, the ranges and the scroll position.
+LRESULT OnSelectionMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Calls `handler` with the record that a message parameter points to; answers 0 for null.
+template <class Record, class Result, class... Args>
+LRESULT WithRecord(Result (*handler)(Grid&, Record&, Args...), Grid& grid, LPARAM pointer,
+                   std::type_identity_t<Args>... args)
+{
+    if (!pointer)
+        return 0;
+    Record& record = *reinterpret_cast<Record*>(pointer);
+    if constexpr (std::is_void_v<Result>)
+    {
+        handler(grid, record, args...);
+        return 0;
+    }
+    else
+    {
+        return handler(grid, record, args...);
+    }
+}
+
+}  // namespace spread
