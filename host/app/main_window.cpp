@@ -161,11 +161,15 @@ void MainWindow::FocusPage() const
     SetFocus(GetNextDlgTabItem(m_page->Window(), nullptr, FALSE));
 }
 
-// A field takes what was typed into it when it loses the focus.
+// So that a command acts on what the user sees. A cell takes its text on Enter, a field when it loses the focus.
 void MainWindow::FinishTyping() const
 {
-    if (IsTextField(GetFocus()))
-        FocusPage();
+    const HWND focus = GetFocus();
+    if (!IsTextField(focus))
+        return;
+    if (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_WANTALLKEYS)
+        SendMessageW(focus, WM_KEYDOWN, VK_RETURN, 0);
+    FocusPage();
 }
 
 void MainWindow::SelectTrack(int entry) const

@@ -29,13 +29,13 @@ constexpr wchar_t kProgramName[] = L"List Editor";
 constexpr Text kDemoName{L"Demo Song", L"Demosong", L"デモ ソング"};
 constexpr Text kMidiFiles{L"MIDI files", L"MIDI-Dateien", L"MIDI ファイル"};
 constexpr Text kAllFiles{L"All files", L"Alle Dateien", L"すべてのファイル"};
-constexpr Text kAskToSave{L"Save the changes to \"{}\"?", L"Änderungen an „{}“ speichern?",
+constexpr Text kAskToSave{L"Save the changes to \"{}\"?", L"Änderungen an »{}« speichern?",
                           L"「{}」への変更を保存しますか?"};
-constexpr Text kCannotOpen{L"\"{}\" could not be opened.", L"„{}“ konnte nicht geöffnet werden.",
+constexpr Text kCannotOpen{L"\"{}\" could not be opened.", L"»{}« konnte nicht geöffnet werden.",
                            L"「{}」を開けませんでした。"};
 constexpr Text kCannotSave{
     L"\"{}\" could not be saved. An existing file of that name is unchanged.",
-    L"„{}“ konnte nicht gespeichert werden. Eine vorhandene Datei dieses Namens ist unverändert.",
+    L"»{}« konnte nicht gespeichert werden. Eine vorhandene Datei dieses Namens ist unverändert.",
     L"「{}」を保存できませんでした。同じ名前の既存のファイルは変更されていません。"};
 constexpr Text kUsage{L"Usage: {}", L"Aufruf: {}", L"使い方: {}"};
 

@@ -117,7 +117,7 @@ TEST_CASE_FIXTURE(Desk, "--save-as ends with 0, or with 1 and one line, and show
 
     const std::pair<const wchar_t*, std::string> failures[] = {
         {L"cut.mid --save-as song.mid", "\"cut.mid\" could not be opened. The file is damaged or incomplete."},
-        {L"--lang de none.mid --save-as song.mid", "„none.mid“ konnte nicht geöffnet werden. "},
+        {L"--lang de none.mid --save-as song.mid", "»none.mid« konnte nicht geöffnet werden. "},
         {L"song.mid --save-as missing\\out.mid", "\"out.mid\" could not be saved. "},
         {L"--save-as song.mid --lang fr", "Usage: "},
         {L"song.mid cut.mid --save-as song.mid", "Usage: "},
