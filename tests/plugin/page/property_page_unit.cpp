@@ -105,3 +105,18 @@ TEST_CASE_FIXTURE(PluginFixture, "live notes of the selected port reach the page
     CHECK(page->liveNotes == std::vector{60, 63});
     CHECK(source.filters == std::vector<LONG>{0, 0, 12, 0});
 }
+
+TEST_CASE_FIXTURE(PluginFixture, "the host's own input source passes on only the notes of the selected port")
+{
+    host::PluginObject plugin;
+    REQUIRE(plugin.Open(PluginModule(), host) == S_OK);
+    IUnknown* unknown = plugin.Get();
+    page = new RecordingPage;
+    REQUIRE(page->SetObjects(1, &unknown) == S_OK);
+
+    std::vector events{ControlEvent(0, 7, 1), NoteEvent(0, 60, 0), NoteEvent(0, 61, 0), NoteEvent(0, 62, 0)};
+    for (host::Event& event : events)
+        event.port = host.inputs[event.data[0] == 61 ? 1 : 0].id;
+    CHECK(plugin.DeliverInput(events) == S_OK);
+    CHECK(page->liveNotes == std::vector{60, 62});
+}
