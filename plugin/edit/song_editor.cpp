@@ -116,10 +116,13 @@ HRESULT SongEditor::MarkEventForDeletion(int row)
 HRESULT SongEditor::DeleteMarkedEvents(bool discard)
 {
     const std::vector<RZLItemKey> keys = m_pending.TakeDeletions();
+    return discard && !keys.empty() ? S_OK : DeleteEvents(keys);
+}
+
+HRESULT SongEditor::DeleteEvents(std::span<const RZLItemKey> keys)
+{
     if (keys.empty())
         return S_FALSE;
-    if (discard)
-        return S_OK;
     HostEdit edit(m_host, IDS_UNDO_DELETE_EVENT);
     RETURN_IF_FAILED(edit.Status());
     for (const RZLItemKey& key : keys)

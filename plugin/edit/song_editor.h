@@ -37,6 +37,8 @@ public:
     HRESULT MarkEventForDeletion(int row);
     // Stops at a failure and keeps the deletions before it. The marks are always dropped; S_FALSE without any.
     HRESULT DeleteMarkedEvents(bool discard = false);
+    // The same for events that are named by their keys, each once.
+    HRESULT DeleteEvents(std::span<const RZLItemKey> keys);
 
 private:
     HRESULT Modify(UINT labelId, const RZLItemKey& key, RZLItemLevel level, const void* record, DWORD fields);

@@ -1,0 +1,164 @@
+#include "editlist/list/event_cells.h"
+
+#include "resources/strings/list.h"
+#include "support/kit/result.h"
+#include "support/kit/text.h"
+#include "support/language/language.h"
+#include "support/number/number_parse.h"
+#include "support/text/format.h"
+
+namespace editlist
+{
+namespace
+{
+
+bool IsDataColumn(int column)
+{
+    return column >= kFirstDataColumn && column <= kLastDataColumn;
+}
+
+EventFieldFlags FieldOf(int dataColumn)
+{
+    return kDataFields[dataColumn - kFirstDataColumn];
+}
+
+// The channel that a track gives all its events, if it has one.
+std::optional<LONG> TrackChannel(CVqRZLPlugin& plugin, const RZLItemKey& key)
+{
+    plugin::TrackInfo track;
+    if (plugin.Host().GetTrackInfo(key, track) != S_OK || track.channel < 0 || track.channel >= RZL_CHANNEL_COUNT)
+        return std::nullopt;
+    return track.channel;
+}
+
+// Channels are counted from 1 for the user.
+LONG ChannelNumber(LONG channel)
+{
+    return static_cast<LONG>(static_cast<DWORD>(channel) + 1);
+}
+
+void FormatTime(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent& event, EventTimeFormat format,
+                std::span<wchar_t> text)
+{
+    if (const auto time = plugin.Time().ToAbsolute(key, event.start))
+        plugin.Text().FormatEventTime(*time, event.timeUnit, format, false, text);
+}
+
+CellEditor EditorOfField(CVqRZLPlugin& plugin, const RZLItemKey& key, EventFieldFlags field)
+{
+    const HRESULT answer = plugin.Text().GetEventFieldEditText(key, field, {});
+    if (FAILED(answer) || answer == kEditElsewhere)
+        return CellEditor::None;
+    return answer == kEditInPlace ? CellEditor::InPlace : CellEditor::Dialog;
+}
+
+// A sum that does not fit a data byte becomes the highest that does.
+void AddToDataByte(BYTE& value, DWORD offset)
+{
+    constexpr BYTE kHighest = 0x7F;
+    value = std::min(LOBYTE(value + offset), kHighest);
+}
+
+}  // namespace
+
+std::vector<GridColumn> EventColumns()
+{
+    wchar_t timeCode[32], message[MAX_PATH];
+    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), 24, 59, 59, 29);
+    MidiEventText_GetLongestMessageName(message);
+
+    std::vector<GridColumn> columns{
+        {.header = LibraryString(IDS_COLUMN_TRACK), .flags = SPCOL_ASKMAYEDIT},
+        {.header = LibraryString(IDS_COLUMN_TIME_CODE), .flags = SPCOL_EDITABLE, .sample = timeCode},
+        MeasuresColumn(),
+        {.header = LibraryString(IDS_COLUMN_CHANNEL), .flags = SPCOL_EDITABLE},
+        {.header = LibraryString(IDS_COLUMN_MESSAGE), .flags = 0, .sample = message},
+    };
+    for (size_t number = 1; number <= kDataFields.size(); ++number)
+    {
+        wchar_t header[MAX_PATH];
+        FormatText(header, LibraryString(IDS_COLUMN_DATA), number);
+        columns.push_back({.header = header, .flags = SPCOL_ASKMAYEDIT, .widthFactor = 2});
+    }
+    columns.back().flags |= SPCOL_STRETCH;
+    return columns;
+}
+
+void FormatCell(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent& event, int column, bool forEditing,
+                std::span<wchar_t> text)
+{
+    const EventFieldFlags form = forEditing ? kEditForm : 0;
+    switch (column)
+    {
+    case kTrackColumn:
+        if (plugin::TrackInfo track; plugin.Host().GetTrackInfo(key, track) == S_OK)
+            FormatText(text, L"%d", track.number);
+        break;
+    case kTimeCodeColumn: FormatTime(plugin, key, event, EventTimeFormat::TimeCode, text); break;
+    case kMeasuresColumn: FormatTime(plugin, key, event, EventTimeFormat::Measures, text); break;
+    case kChannelColumn:
+        if (event.kind & RZL_KINDS_LONG)
+            CopyText(text, LibraryString(IDS_NO_CHANNEL));
+        else
+            FormatText(text, LibraryString(IDS_CHANNEL_NUMBER),
+                       ChannelNumber(TrackChannel(plugin, key).value_or(event.channel)));
+        break;
+    case kMessageColumn:
+        plugin.Text().FormatEventMessage(event, text, event.kind == RZL_KIND_RPN ? form : form | kFieldKindName);
+        break;
+    default:
+        if (IsDataColumn(column))
+            plugin.Text().FormatEventField(event, text, form | FieldOf(column));
+    }
+}
+
+CellEditor EditorOfCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column)
+{
+    if (column == kMessageColumn || IsDataColumn(column))
+        return EditorOfField(plugin, key, column == kMessageColumn ? kFieldDescription : FieldOf(column));
+
+    plugin::OwnedEvent event;
+    if (plugin.Host().ReadEvent(key, event) != S_OK)
+        return CellEditor::None;
+    const bool hasOwnTime = column == kMeasuresColumn && !(event.flags & RZL_EVENT_TIME_LOCKED);
+    const bool hasOwnChannel = column == kChannelColumn && !(event.kind & RZL_KINDS_LONG) && !TrackChannel(plugin, key);
+    return hasOwnTime || hasOwnChannel ? CellEditor::InPlace : CellEditor::None;
+}
+
+HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const wchar_t* text)
+{
+    plugin::OwnedEvent event;
+    if (EditorOfCell(plugin, key, column) != CellEditor::InPlace || plugin.Host().ReadEvent(key, event) != S_OK)
+        return S_FALSE;
+
+    if (column == kMeasuresColumn)
+    {
+        RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, kFieldStart, text));
+        return plugin.Edits().ModifyEvent(key, event, RZL_FIELD_START);
+    }
+    if (column == kChannelColumn)
+        event.channel = VqTextToLongTokenEx(text, ChannelNumber(event.channel), 1, RZL_CHANNEL_COUNT, nullptr) - 1;
+    else if (IsDataColumn(column))
+        RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, FieldOf(column), text));
+    return plugin.Edits().ModifyEvent(key, event);
+}
+
+HRESULT AuditionEvent(CVqRZLPlugin& plugin, const RZLItemKey& key)
+{
+    plugin::OwnedEvent event;
+    plugin::TrackInfo track;
+    RETURN_UNLESS_OK(plugin.Host().ReadEvent(key, event));
+    if (plugin.Host().GetTrackInfo(key, track) == S_OK && track.channel != RZL_NO_CHANNEL)
+        event.channel = track.channel;
+
+    if (event.kind & RZL_KINDS_SHORT)
+    {
+        DWORD noteOffset = 0;
+        plugin.Transport().GetNoteOffsetProperty(noteOffset);
+        AddToDataByte(event.data[0], noteOffset + track.data1Offset);
+        AddToDataByte(event.data[1], track.data2Offset);
+    }
+    return plugin.Ports().SendMidiEvent(event, true);
+}
+
+}  // namespace editlist

@@ -1,0 +1,174 @@
+#include "editlist/list/event_grid.h"
+
+#include "editlist/list/event_cells.h"
+#include "resources/list_ids.h"
+#include "resources/strings/list.h"
+#include "support/kit/scope.h"
+
+namespace editlist
+{
+
+void EventGrid::Attach(HWND window)
+{
+    RowGrid::Attach(window, EventColumns());
+}
+
+LRESULT EventGrid::OnNotify(SpreadNotify& notify)
+{
+    switch (notify.header.code)
+    {
+    case SPN_CURRENTCHANGED: return OnCurrentChanged(notify.row);
+    case SPN_BEGINEDIT: return OnBeginEdit(notify.row, notify.column);
+    case SPN_DBLCLK: return EditCell(KeyAt(notify.row), notify.column);
+    case SPN_COMMITTED: Send(SPM_REDRAWCELL, notify.row, MAKELONG(notify.column, TRUE)); return 0;
+    case SPN_RCLICK:
+    case SPN_CONTEXTMENU: OnContextMenu(notify); return 0;
+    case SPN_ROWLINE: return notify.column = EndsMeasure(notify.row);
+    default: return 0;
+    }
+}
+
+void EventGrid::ShowRow(int row)
+{
+    // A list may be longer than a grid can be.
+    row = std::min<int>(row, SPREAD_MAX_ROWS - 1);
+    const ScopedValue showing(m_showingRow, true);
+    Send(SPM_SHOWCELL, row, kMessageColumn);
+    Send(SPM_SETCURRENT, row, kMessageColumn);
+}
+
+std::vector<RZLItemKey> EventGrid::SelectedEvents() const
+{
+    std::vector<RZLItemKey> keys;
+    for (const int row : SelectedRows())
+    {
+        if (const auto key = KeyAt(row))
+            keys.push_back(*key);
+    }
+    return keys;
+}
+
+void EventGrid::EditFirstSelected()
+{
+    if (const auto row = FirstSelectedRow())
+        EditCell(KeyAt(*row), kMessageColumn);
+}
+
+void EventGrid::DeleteSelection()
+{
+    m_plugin.Edits().DeleteEvents(SelectedEvents());
+}
+
+int EventGrid::RowCount()
+{
+    return m_plugin.Events().GetEventCount();
+}
+
+std::optional<COLORREF> EventGrid::DescribeCell(int row, int column, bool forEditing, std::span<wchar_t> text)
+{
+    const auto key = KeyAt(row);
+    plugin::OwnedEvent event;
+    if (!key || m_plugin.Host().ReadEvent(*key, event) != S_OK)
+        return std::nullopt;
+    FormatCell(m_plugin, *key, event, column, forEditing, text);
+
+    COLORREF color = GetSysColor(COLOR_WINDOWTEXT);
+    MidiEventText_GetKindColor(event, color);
+    return color;
+}
+
+bool EventGrid::MayEdit(int row, int column)
+{
+    const auto key = KeyAt(row);
+    return key && EditorOfCell(m_plugin, *key, column) == CellEditor::InPlace;
+}
+
+LRESULT EventGrid::OnBeginEdit(int row, int column)
+{
+    // In these two columns the grid does not ask first.
+    if ((column == kMeasuresColumn || column == kChannelColumn) && !MayEdit(row, column))
+        return SPREAD_REFUSE_EDIT;
+    m_editedEvent = KeyAt(row);
+    return 0;
+}
+
+void EventGrid::Commit(int, int column, const wchar_t* text)
+{
+    if (const auto key = m_editedEvent)
+        StoreCell(m_plugin, *key, column, text);
+}
+
+void EventGrid::OnKeyDown(UINT key)
+{
+    switch (key)
+    {
+    case VK_SPACE:
+        if (GetKeyState(VK_SHIFT) < 0)
+            m_owner.RunCommand(ID_PLAY_FROM_START);
+        else
+            m_owner.RunCommand(m_plugin.Transport().IsPlaying() ? ID_STOP : ID_PLAY);
+        break;
+    case 'I': m_owner.RunCommand(ID_MARK_LOOP_START); break;
+    case 'O': m_owner.RunCommand(ID_MARK_LOOP_END); break;
+    case 'L':
+    case 'Q': m_owner.RunCommand(ID_LOOP); break;
+    case VK_F2: Send(SPM_NOTIFY, SPN_DBLCLK); break;
+    }
+}
+
+bool EventGrid::OnCurrentChanged(int row)
+{
+    const auto key = KeyAt(row);
+    const auto time = m_plugin.Events().GetEventTime(row);
+    if (key && time && !m_showingRow)
+        m_owner.OnEventChosen(*key, *time);
+    return key.has_value();
+}
+
+void EventGrid::OnContextMenu(const SpreadNotify& notify)
+{
+    static constexpr MenuEntry kEntries[] = {
+        {ID_EDIT_EVENT, IDS_MENU_EDIT}, {ID_INSERT_EVENT, IDS_MENU_INSERT}, {}, {ID_DELETE, IDS_MENU_DELETE}};
+
+    // The host goes on while the menu is open, so what it is about is settled first.
+    const auto clicked = KeyAt(notify.row);
+    const std::vector<RZLItemKey> selected = SelectedEvents();
+    const ScopedValue menuOpen(m_menuOpen, true);
+    switch (ChooseFromMenu(notify.point, kEntries))
+    {
+    case ID_EDIT_EVENT: EditCell(clicked, kMessageColumn); break;
+    case ID_INSERT_EVENT: m_owner.RunCommand(ID_INSERT_EVENT); break;
+    case ID_DELETE: m_plugin.Edits().DeleteEvents(selected); break;
+    }
+}
+
+bool EventGrid::EndsMeasure(int row)
+{
+    const auto measureOf = [this](int index) {
+        const auto time = m_plugin.Events().GetEventTime(index);
+        return time ? m_plugin.Time().MeasureAt(*time) : std::nullopt;
+    };
+    const auto measure = measureOf(row);
+    return measure && measure < measureOf(row + 1);
+}
+
+bool EventGrid::EditCell(const std::optional<RZLItemKey>& key, int column)
+{
+    const CellEditor editor = key ? EditorOfCell(m_plugin, *key, column) : CellEditor::None;
+    if (editor == CellEditor::InPlace)
+        Send(SPM_BEGINEDIT);
+    else if (editor == CellEditor::Dialog)
+        m_owner.OpenEventDialog(*key);
+    return editor != CellEditor::None;
+}
+
+// In a list that is longer than the grid, a header's row number would otherwise name an event.
+std::optional<RZLItemKey> EventGrid::KeyAt(int row) const
+{
+    RZLItemKey key;
+    if (static_cast<UINT>(row) >= SPREAD_MAX_ROWS || m_plugin.Events().GetEventKey(row, key) != S_OK)
+        return std::nullopt;
+    return key;
+}
+
+}  // namespace editlist

@@ -1,0 +1,29 @@
+// Which row to show while the song plays.
+#pragma once
+
+#include "plugin/object/plugin.h"
+
+namespace editlist
+{
+
+class Follower
+{
+public:
+    explicit Follower(CVqRZLPlugin& plugin) : m_plugin(plugin) {}
+
+    // The row for the cursor's time; nothing while the row shown is still the right one.
+    std::optional<int> Advance(LONGLONG cursor);
+
+    void SetRow(int row) { m_row = row; }
+    void Forget() { m_row = kNoRow; }
+
+private:
+    static constexpr int kNoRow = -1;
+
+    bool IsBeyondLoop(LONGLONG time) const;
+
+    CVqRZLPlugin& m_plugin;
+    int m_row = kNoRow;
+};
+
+}  // namespace editlist

@@ -1,0 +1,134 @@
+// The list dialog's commands. One that cannot reach the host does nothing.
+#include "editlist/list/list_dialog.h"
+#include "resources/list_ids.h"
+#include "resources/strings/list.h"
+#include "support/help/help.h"
+
+namespace editlist
+{
+namespace
+{
+
+constexpr std::pair<UINT, RZLEventKind> kHideButtons[] = {
+    {ID_HIDE_NOTES, RZL_KIND_NOTE_ON},
+    {ID_HIDE_CONTROL_CHANGES, RZL_KIND_CONTROL_CHANGE},
+    {ID_HIDE_PROGRAM_CHANGES, RZL_KIND_PROGRAM_CHANGE | RZL_KIND_BANK_PROGRAM},
+    {ID_HIDE_PRESSURE, RZL_KIND_AFTERTOUCH | RZL_KIND_POLY_PRESSURE},
+    {ID_HIDE_PITCH_BEND, RZL_KIND_PITCH_BEND},
+    {ID_HIDE_PARAMETERS, RZL_KIND_RPN | RZL_KIND_NRPN},
+    {ID_HIDE_LONG_EVENTS, RZL_KIND_SYSEX | RZL_KIND_SYSEX_CONTINUE | RZL_KIND_META},
+};
+
+}  // namespace
+
+void ListDialog::RunCommand(UINT command)
+{
+    switch (command)
+    {
+    case ID_EDIT_EVENT: m_grid.EditFirstSelected(); break;
+    case ID_DELETE: m_grid.DeleteSelection(); break;
+    case ID_MARK_LOOP_START: MarkLoop(&Loop::MoveStart); break;
+    case ID_MARK_LOOP_END: MarkLoop(&Loop::MoveEnd); break;
+    case ID_SOLO: ApplySolo(); break;
+    case ID_MONITOR:
+        m_plugin->SetAudition(!m_plugin->IsAuditionOn());
+        ShowButtonStates();
+        break;
+    case ID_HELP_CONTENTS: VqHelp_ContextHelp(VQHELP_HTML, m_window, 0, 0, nullptr); break;
+    case ID_LOOP: ToggleLoop(); break;
+    case ID_PLAY_FROM_START: PlayFromStart(); break;
+    case ID_PLAY: m_plugin->Transport().SetTransportFlags(RZL_TRANSPORT_PLAYING); break;
+    case ID_PAUSE: Pause(); break;
+    case ID_STOP: m_plugin->Transport().ClearTransportFlags(RZL_TRANSPORT_PLAYING); break;
+    case ID_GO_TO_START: GoToRow(0); break;
+    case ID_GO_TO_END: GoToRow(m_grid.ShownRowCount() - 1); break;
+    default:
+        if (command >= ID_HIDE_NOTES && command <= ID_HIDE_LONG_EVENTS)
+            ApplyHideButtons();
+    }
+}
+
+void ListDialog::PlayFromStart()
+{
+    m_plugin->Transport().SetCursor({0, RZL_TIME_HOST});
+    RunCommand(ID_PLAY);
+}
+
+// A host may take its cursor back to where playback began when it stops.
+void ListDialog::Pause()
+{
+    const plugin::HostTransport& transport = m_plugin->Transport();
+    RZLTimePosition cursor;
+    if (!transport.IsPlaying())
+    {
+        RunCommand(ID_PLAY);
+    }
+    else if (transport.GetCursor(cursor) == S_OK)
+    {
+        RunCommand(ID_STOP);
+        transport.SetCursor(cursor);
+    }
+}
+
+void ListDialog::ToggleLoop()
+{
+    const plugin::HostTransport& transport = m_plugin->Transport();
+    transport.SetLoopRegion(transport.kUnchanged, transport.kUnchanged, !Loop::Read(transport).isOn);
+    ShowButtonStates();
+}
+
+void ListDialog::MarkLoop(void (Loop::*moveEnd)(LONGLONG))
+{
+    const plugin::HostTransport& transport = m_plugin->Transport();
+    const bool isPlaying = transport.IsPlaying();
+    std::optional<LONGLONG> time;
+    if (!isPlaying)
+        time = m_plugin->Events().GetEventTime(m_grid.FirstSelectedRow().value_or(0));
+    else if (RZLTimePosition cursor; transport.GetCursor(cursor) == S_OK)
+        time = cursor.time;
+    if (!time)
+        return;
+
+    Loop loop = Loop::Read(transport);
+    (loop.*moveEnd)(*time);
+    loop.Write(transport);
+    ShowLoop(m_window, *m_plugin.Get());
+    if (isPlaying)
+        ShowPosition();
+}
+
+void ListDialog::GoToRow(int row)
+{
+    const auto time = m_plugin->Events().GetEventTime(row);
+    if (!time)
+        return;
+    m_follower.SetRow(row);
+    m_plugin->Transport().SetCursor({*time, RZL_TIME_HOST});
+    m_grid.ShowRow(row);
+}
+
+void ListDialog::ApplySolo()
+{
+    const int index = m_plugin->Events().SelectedTrack();
+    plugin::TrackInfo track;
+    if (m_plugin->Tracks().GetTrackInfoByIndex(index, track) == S_OK &&
+        m_toolbars.IsChecked(ID_SOLO) != bool(track.flags & RZL_TRACK_SOLO))
+    {
+        track.flags ^= RZL_TRACK_SOLO;
+        m_plugin->Edits().SetTrackInfoAt(index, track, RZL_FIELD_TRACK_FLAGS, IDS_UNDO_SOLO);
+    }
+    ShowButtonStates();
+}
+
+void ListDialog::ApplyHideButtons()
+{
+    plugin::EventFilter filter = m_plugin->Events().Filter();
+    for (const auto& [button, kinds] : kHideButtons)
+        filter.kinds = m_toolbars.IsChecked(button) ? filter.kinds & ~kinds : filter.kinds | kinds;
+    m_plugin->Events().SetFilter(filter);
+    m_grid.Recount();
+}
+
+void ListDialog::OpenEventDialog(const RZLItemKey&) {}
+
+}  // namespace editlist

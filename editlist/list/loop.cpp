@@ -1,0 +1,73 @@
+#include "editlist/list/loop.h"
+
+#include "resources/list_ids.h"
+#include "support/text/window_text.h"
+
+namespace editlist
+{
+
+Loop Loop::Read(const plugin::HostTransport& transport)
+{
+    Loop loop;
+    loop.isOn = transport.GetLoopRegion(loop.start, loop.length) == S_OK;
+    return loop;
+}
+
+void Loop::Write(const plugin::HostTransport& transport) const
+{
+    transport.SetLoopRegion(start, length, isOn);
+}
+
+void Loop::MoveStart(LONGLONG time)
+{
+    length = plugin::SubtractTimes(std::max(End(), time), time);
+    start = time;
+}
+
+void Loop::MoveEnd(LONGLONG time)
+{
+    start = std::min(start, time);
+    length = plugin::SubtractTimes(time, start);
+}
+
+void ShowLoop(HWND dialog, CVqRZLPlugin& plugin, HWND except)
+{
+    const Loop loop = Loop::Read(plugin.Transport());
+    const std::pair<int, LONGLONG> fields[] = {
+        {IDC_LOOP_START, loop.start}, {IDC_LOOP_END, loop.End()}, {IDC_LOOP_LENGTH, loop.length}};
+    for (const auto& [field, time] : fields)
+    {
+        if (GetDlgItem(dialog, field) != except)
+            ShowTime(dialog, field, plugin, time);
+    }
+}
+
+void TakeLoopField(HWND dialog, CVqRZLPlugin& plugin, int field)
+{
+    wchar_t text[50] = L"";
+    GetDlgItemTextW(dialog, field, text, std::size(text));
+    MeasureBeatTick typed;
+    MidiEventText_ParseMBT(typed, text, false);
+
+    if (const auto time = plugin.Time().TimeAt(typed.measure, typed.beat, typed.tick))
+    {
+        Loop loop = Loop::Read(plugin.Transport());
+        if (field == IDC_LOOP_START)
+            loop.MoveStart(*time);
+        else if (field == IDC_LOOP_END)
+            loop.MoveEnd(*time);
+        else
+            loop.length = *time;
+        loop.Write(plugin.Transport());
+    }
+    ShowLoop(dialog, plugin);
+}
+
+void ShowTime(HWND dialog, int control, CVqRZLPlugin& plugin, LONGLONG time, RZLTimeUnit unit)
+{
+    wchar_t text[32];
+    if (plugin.Text().FormatEventTime(time, unit, EventTimeFormat::Measures, false, text) == S_OK)
+        VqSetDlgItemTextNoFlash(dialog, control, L"%s", text);
+}
+
+}  // namespace editlist

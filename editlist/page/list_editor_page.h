@@ -1,0 +1,30 @@
+// The editor as the host sees it: a property page whose window is the list dialog.
+#pragma once
+
+#include "editlist/list/toolbars.h"
+#include "plugin/page/property_page.h"
+#include "support/kit/api.h"
+
+// The module's third entry point. The page has one reference, and gets its plug-in object through SetObjects.
+VQAPI HRESULT WINAPI VqRZLPlug_CreateRZLPropertyPage(REFCLSID classId, IPropertyPage** page);
+
+class CListEditorPage final : public CVqPropertyPage
+{
+public:
+    static HRESULT CreateInstance(REFIID id, void** object);
+
+    const editlist::ToolbarImages& Images() const { return m_images; }
+
+    // The window may go with its parent, without Deactivate.
+    void OnWindowDestroyed(HWND window);
+
+    STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
+    STDMETHODIMP Activate(HWND parent, const RECT* rect, BOOL modal) override;
+    STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) override;
+
+private:
+    CListEditorPage() = default;
+
+    SIZE m_size{};
+    editlist::ToolbarImages m_images;
+};
