@@ -80,5 +80,7 @@ isolate() {
   trap 'stop_wine; stop_display; rm -rf "$WINEPREFIX"' EXIT
   trap 'exit 130' INT TERM
   copy_template "$WINEPREFIX"
+  # This display has no window manager, and Wine would wait two seconds for one whenever a window closes.
+  printf '\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>"$WINEPREFIX/user.reg"
   start_display
 }
