@@ -9,10 +9,12 @@
 namespace plugin
 {
 
+constexpr DWORD kAllChannels = ~0u;
+
 struct EventFilter
 {
     RZLEventKind kinds = RZL_KINDS_ALL;
-    DWORD channels = ~0u;  // Bit n for channel n. An event without a channel always passes.
+    DWORD channels = kAllChannels;  // Bit n for channel n. An event without a channel always passes.
 
     friend bool operator==(const EventFilter&, const EventFilter&) = default;
 };

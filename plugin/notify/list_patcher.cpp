@@ -19,6 +19,8 @@ enum class Change
     Attributes,
 };
 
+constexpr size_t kMostKeysToPlace = 512;
+
 constexpr SinkVerdict kQueue{S_OK, true};
 constexpr SinkVerdict kHandled{S_OK, false};
 constexpr SinkVerdict kNothingToDo{S_FALSE, false};
@@ -220,6 +222,10 @@ HRESULT ListPatcher::Relist(const RZLItemKey& key)
         return S_FALSE;
     m_events.m_table.Remove(key);
     m_toPlace.insert(key);
+
+    // A rebuild would drop the added events of hidden channels, and is otherwise the cheaper way through a long queue.
+    if (m_toPlace.size() > kMostKeysToPlace && m_events.Filter().channels == kAllChannels)
+        m_events.Invalidate();
     return S_OK;
 }
 

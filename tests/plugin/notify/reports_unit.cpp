@@ -157,10 +157,29 @@ TEST_CASE_FIXTURE(ReportFixture, "an added event is listed once, whatever its ch
     CHECK(Marks() == std::vector{1, 4, 5, 2, 3});
 
     // So many that the block is read afresh.
-    for (int count = 0; count < 50; ++count)
+    for (int count = 0; count < 1000; ++count)
         host.AddEvent(block, Marked(50 + count, 6, 7));
     DrainIfTold();
-    CHECK(Rows().size() == 55);
+    CHECK(Rows().size() == 1005);
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "a long queue costs no more host calls than one rebuild")
+{
+    Open();
+    for (const int added : {100, 2000})
+    {
+        for (int count = 0; count < added; ++count)
+            MoveInHost(host.AddEvent(block, Marked(0, 4)), count % 50);
+        host.ResetCalls();
+        DrainIfTold();
+        const Keys drained = Rows();
+        const int drainCalls = host.Calls();
+
+        host.ResetCalls();
+        object->RebuildLists(FALSE);
+        CHECK(drained == Rows());
+        CHECK(drainCalls <= host.Calls());
+    }
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "the selection stays with its track when others come and go")
