@@ -105,7 +105,7 @@ double Growth(Project& large, Project& small, void (Project::*change)())
 {
     double bestLarge = large.Time(change);
     double bestSmall = small.Time(change);
-    for (int round = 0; round < 4; ++round)
+    for (int round = 0; round < 6; ++round)
     {
         bestLarge = std::min(bestLarge, large.Time(change));
         bestSmall = std::min(bestSmall, small.Time(change));

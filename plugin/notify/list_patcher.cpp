@@ -66,6 +66,7 @@ SinkVerdict ListPatcher::Defer(const RZLNotification& report)
 }
 
 SinkVerdict ListPatcher::ApplyAtOnce(const RZLNotification& report, bool queueEmpty)
+try
 {
     if (m_replaying || m_events.m_reading)
         return Defer(report);
@@ -78,6 +79,7 @@ SinkVerdict ListPatcher::ApplyAtOnce(const RZLNotification& report, bool queueEm
     }
     return Defer(report);
 }
+CATCH_RETURN(kQueue)
 
 // A report must not overtake a waiting one that may be about the same event under another key.
 SinkVerdict ListPatcher::ApplyEventAtOnce(const RZLNotification& report, bool queueEmpty)

@@ -1,3 +1,4 @@
+#include "support/language/language.h"
 #include "tests/plugin/fixture.h"
 
 namespace
@@ -68,6 +69,13 @@ TEST_CASE_FIXTURE(EditFixture, "each change is one labelled edit")
         CHECK(edits.InsertBlock(key, {.type = RZL_BLOCK_MIDI, .start = 960, .timeUnit = RZL_TIME_HOST}) == S_OK);
         CHECK(OnlyLabel() == L"Insert Block"s);
         CHECK(object->Tracks().FindBlock(key) == 1);
+    }
+    SUBCASE("in the host's language")
+    {
+        CHECK(object->SetLanguage(LCID_GERMAN) == S_OK);
+        edits.ModifyEvent(events[0], Note(40, 1));
+        object->SetLanguage(LCID_ENGLISH);
+        CHECK(OnlyLabel() == L"MIDI-Event bearbeiten"s);
     }
     SUBCASE("several joined")
     {
