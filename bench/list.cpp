@@ -113,15 +113,16 @@ double Growth(Project& large, Project& small, void (Project::*change)())
     return bestLarge / bestSmall;
 }
 
-// To a free tick. One that lands on another event of its block and channel costs a reading of that block, since
-// nothing else tells the host's order of the two.
+// A note joins a chord further on in its block.
 int CallsToMoveAnEvent(Project& project)
 {
+    const std::vector<RZLItemKey> keys = project.host.GetSong().Children(project.blocks[kBlocks / 2]);
+    const host::Ticks chord = project.host.EventAt(keys.back()).start;
     project.host.ResetCalls();
     OwnedEvent event;
-    project.object->Events().GetEventAt(kEvents / 2, event);
-    event.start += 100 * kStep + 1;
-    project.object->Edits().ModifyEventAt(kEvents / 2, event);
+    project.object->Host().ReadEvent(keys.front(), event);
+    event.start = chord;
+    project.object->Edits().ModifyEvent(keys.front(), event);
     project.Drain();
     return project.host.Calls();
 }

@@ -216,26 +216,41 @@ void EventList::Reselect(const RZLItemKey& key)
         Invalidate();
 }
 
-HRESULT EventList::Place(const KeySet& keys)
+// The host's order among equal rows can only be had by reading their whole block. That is not worth it for the notes
+// of a chord, which sound alike in any order: a note goes after its equals.
+bool EventList::TryPlace(const RowReader& reader, DWORD source, RZLHandle event)
+{
+    Row row;
+    RZLEventKind kind;
+    if (reader.ReadRow(source, event, row, kind) != S_OK)
+        return false;
+    if (!(kind & m_filter.kinds))
+        return true;
+    if (kind != RZL_KIND_NOTE_ON && m_table.HasEqual(row))
+        return false;
+    m_table.Insert(row);
+    return true;
+}
+
+HRESULT EventList::Place(const Arrivals& arrivals)
 try
 {
-    RowReader reader(m_host, m_table, m_filter);
+    std::vector<std::pair<RZLItemKey, DWORD>> inOrder(arrivals.begin(), arrivals.end());
+    std::ranges::sort(inOrder, {}, &std::pair<RZLItemKey, DWORD>::second);
+
+    const RowReader reader(m_host, m_table, m_filter);
     std::set<DWORD> toReread;
-    for (const RZLItemKey& key : keys)
+    for (const auto& [key, number] : inOrder)
     {
         const std::optional<DWORD> source = m_table.FindSource(key);
-        if (!source)
-            continue;
-        std::optional<Row> row;
-        const bool read = keys.size() <= kMostSingleReads && reader.ReadRow(*source, key.event, row) == S_OK;
-        if (!read || (row && !m_table.TryInsert(*row)))
+        if (source && (arrivals.size() > kMostSingleReads || !TryPlace(reader, *source, key.event)))
             toReread.insert(*source);
     }
     if (toReread.empty())
         return S_OK;
 
     const RowReader::KeyTest isListed = [&](const RZLItemKey& key) {
-        return keys.contains(key) || m_table.Contains(key);
+        return arrivals.contains(key) || m_table.Contains(key);
     };
     std::vector<Row> rows;
     for (const DWORD source : toReread)

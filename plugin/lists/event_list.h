@@ -11,6 +11,9 @@ namespace plugin
 constexpr int kAllTracks = -1;
 constexpr int kAllBlocks = -1;
 
+// Events that are to be listed, each with a number that is higher the later it was reported.
+using Arrivals = std::unordered_map<RZLItemKey, DWORD, KeyHash>;
+
 class EventList
 {
 public:
@@ -67,7 +70,8 @@ private:
     void Reselect(const RZLItemKey& key);
 
     // Lists events that are not listed, whatever their channels.
-    HRESULT Place(const KeySet& keys);
+    HRESULT Place(const Arrivals& arrivals);
+    bool TryPlace(const RowReader& reader, DWORD source, RZLHandle event);
 
     HostLink& m_host;
     TrackList& m_tracks;

@@ -45,11 +45,9 @@ try
     {
         if (BlockOf(key) == block)
             continue;
-        std::optional<Row> row;
+        RZLEventKind kind;
         RETURN_IF_FAILED(reader.AddSource(key, source));
-        RETURN_IF_FAILED(reader.ReadRow(source, key.event, row));
-        if (row)
-            rows.push_back(*row);
+        RETURN_IF_FAILED(reader.ReadRow(source, key.event, rows.emplace_back(), kind));
     }
     RETURN_IF_FAILED(reader.AddSource(block, source));
     RETURN_IF_FAILED(reader.ReadBlock(source, rows));

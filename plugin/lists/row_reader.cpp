@@ -45,15 +45,15 @@ HRESULT RowReader::ReadBlock(DWORD source, std::vector<Row>& rows, const KeyTest
     return m_bracket.ForEach<OwnedEvent>(m_table.Source(source).key, RZLItemLevel::Event, m_filter.kinds, append);
 }
 
-HRESULT RowReader::ReadRow(DWORD source, RZLHandle handle, std::optional<Row>& row) const
+HRESULT RowReader::ReadRow(DWORD source, RZLHandle handle, Row& row, RZLEventKind& kind) const
 {
     RETURN_IF_FAILED(m_bracket.Status());
     RZLItemKey key = m_table.Source(source).key;
     key.event = handle;
     OwnedEvent event;
     RETURN_UNLESS_OK(m_bracket->GetItem(&key, RZLItemLevel::Event, event.Put(), 0));
-    if (event.kind & m_filter.kinds)
-        row = m_table.MakeRow(source, handle, event);
+    row = m_table.MakeRow(source, handle, event);
+    kind = event.kind;
     return S_OK;
 }
 

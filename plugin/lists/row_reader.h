@@ -35,8 +35,8 @@ public:
     // Appends the rows of a source that pass the filter, and those on other channels for which `exempt` holds.
     HRESULT ReadBlock(DWORD source, std::vector<Row>& rows, const KeyTest& exempt = {}) const;
 
-    // Gives no row when the event's kind is filtered out. The channel is not tested.
-    HRESULT ReadRow(DWORD source, RZLHandle handle, std::optional<Row>& row) const;
+    // Reads one event of a source, whatever the filter.
+    HRESULT ReadRow(DWORD source, RZLHandle handle, Row& row, RZLEventKind& kind) const;
 
 private:
     ReadBracket m_bracket;

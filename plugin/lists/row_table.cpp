@@ -120,16 +120,18 @@ void RowTable::Rename(const RZLItemKey& key, RZLHandle handle)
         m_index.clear();
 }
 
-bool RowTable::TryInsert(const Row& row)
+bool RowTable::HasEqual(const Row& row)
+{
+    Settle();
+    return std::ranges::binary_search(m_rows, row, ComesBefore);
+}
+
+void RowTable::Insert(const Row& row)
 {
     Settle();
     if (m_rows.size() == m_rows.capacity())
         m_rows.reserve(m_rows.size() + m_rows.size() / 8 + 1);
-    const auto place = std::ranges::lower_bound(m_rows, row, ComesBefore);
-    if (place != m_rows.end() && !ComesBefore(row, *place))
-        return false;
-    m_rows.insert(place, row);
-    return true;
+    m_rows.insert(std::ranges::upper_bound(m_rows, row, ComesBefore), row);
 }
 
 void RowTable::Merge(std::vector<Row> rows)

@@ -67,8 +67,10 @@ public:
         std::erase_if(m_rows, matches);
     }
 
-    // Fails when another row ties with this one, since only the host knows which of them comes first.
-    bool TryInsert(const Row& row);
+    // Whether a row would tie with one that is there.
+    bool HasEqual(const Row& row);
+    // After its equals.
+    void Insert(const Row& row);
     // Adds rows that are in the host's order.
     void Merge(std::vector<Row> rows);
 

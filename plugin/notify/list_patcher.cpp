@@ -121,10 +121,11 @@ catch (...)
 
 void ListPatcher::Finish()
 {
-    const KeySet keys = std::exchange(m_toPlace, {});
+    const Arrivals arrivals = std::exchange(m_toPlace, {});
+    m_lastArrival = 0;
     HRESULT result = std::exchange(m_tracksChanged, false) ? m_events.RefreshTracks() : S_OK;
-    if (SUCCEEDED(result) && m_events.m_valid && !keys.empty())
-        result = m_events.Place(keys);
+    if (SUCCEEDED(result) && m_events.m_valid && !arrivals.empty())
+        result = m_events.Place(arrivals);
     if (FAILED(result))
         m_events.Invalidate();
     m_replaying = false;
@@ -223,7 +224,7 @@ HRESULT ListPatcher::Relist(const RZLItemKey& key)
     if (!m_events.m_table.FindSource(key))
         return S_FALSE;
     m_events.m_table.Remove(key);
-    m_toPlace.insert(key);
+    m_toPlace[key] = ++m_lastArrival;
 
     // A rebuild would drop the added events of hidden channels, and is otherwise the cheaper way through a long queue.
     if (m_toPlace.size() > kMostKeysToPlace && m_events.Filter().channels == kAllChannels)

@@ -42,7 +42,8 @@ private:
 
     TrackList& m_tracks;
     EventList& m_events;
-    KeySet m_toPlace;
+    Arrivals m_toPlace;
+    DWORD m_lastArrival = 0;
     bool m_tracksChanged = false;
     bool m_replaying = false;
 };

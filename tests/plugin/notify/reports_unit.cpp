@@ -143,6 +143,13 @@ TEST_CASE_FIXTURE(ReportFixture, "an event that comes back takes its old place a
     ReportEvent(RZL_CHANGE_ADDED, {}, bank);
     object->DrainNotifications(FALSE);
     CHECK(Marks() == std::vector{1, 2, 0, 5, 3});
+
+    // A note joins a chord without the block being read.
+    host.ResetCalls();
+    ReportEvent(RZL_CHANGE_ADDED, {}, host.AddEvent(block, Marked(20, 4)));
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{1, 2, 0, 5, 4, 3});
+    CHECK(host.Calls(HostCall::FindFirst) == 0);
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "an added event is listed once, whatever its channel, if its kind is shown")
