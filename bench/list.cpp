@@ -5,6 +5,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <limits>
 #include <random>
 
 namespace
@@ -13,12 +15,14 @@ namespace
 using namespace plugin;
 
 constexpr int kEvents = 60'000;
+constexpr int kScale = 10;  // Of the large song over the small one.
 constexpr int kTracks = 16;
 constexpr int kBlocksPerTrack = 4;
 constexpr int kBlocks = kTracks * kBlocksPerTrack;
 constexpr int kStep = 120;
 
 // Notes and chords on a coarse grid, so that many rows tie within a track and between tracks.
+// They are added in the order of their times, as from a file.
 class Project
 {
 public:
@@ -32,9 +36,11 @@ public:
             const int place = index % kBlocksPerTrack;
             const RZLItemKey block = place == 0 ? host.AddTrack() : host.AddBlock(track, place * blockLength);
             track = block.track;
-            for (int count = (events + index) / kBlocks; count > 0; --count)
-                host.AddEvent(
-                    block, NoteEvent(random() % blockLength / kStep * kStep, 60, kStep, 100, index / kBlocksPerTrack));
+            std::vector<host::Ticks> starts((events + index) / kBlocks);
+            std::ranges::generate(starts, [&] { return random() % blockLength / kStep * kStep; });
+            std::ranges::sort(starts);
+            for (const host::Ticks start : starts)
+                host.AddEvent(block, NoteEvent(start, 60, kStep, 100, index / kBlocksPerTrack));
             blocks.push_back(block);
         }
         CListEditorPlugin::Create(object);
@@ -101,14 +107,19 @@ double HeapBytes()
     return bytes;
 }
 
+// The small song goes ten times a round, so that both sides are exposed to a busy machine for about as long.
 double Growth(Project& large, Project& small, void (Project::*change)())
 {
-    double bestLarge = large.Time(change);
-    double bestSmall = small.Time(change);
-    for (int round = 0; round < 6; ++round)
+    constexpr int kRounds = 5;
+    double bestLarge = std::numeric_limits<double>::infinity();
+    double bestSmall = bestLarge;
+    for (int round = 0; round < kRounds; ++round)
     {
         bestLarge = std::min(bestLarge, large.Time(change));
-        bestSmall = std::min(bestSmall, small.Time(change));
+        double total = 0;
+        for (int run = 0; run < kScale; ++run)
+            total += small.Time(change);
+        bestSmall = std::min(bestSmall, total / kScale);
     }
     return bestLarge / bestSmall;
 }
@@ -130,7 +141,7 @@ int CallsToMoveAnEvent(Project& project)
 void Measure()
 {
     Project large(kEvents);
-    Project small(kEvents / 10);
+    Project small(kEvents / kScale);
     small.Build();
 
     large.host.ResetCalls();
@@ -142,7 +153,7 @@ void Measure()
     bench::Report("list-growth-quantize", Growth(large, small, &Project::QuantizeAll), 15);
     bench::Report("list-growth-delete", Growth(large, small, &Project::DeleteAll), 15);
 
-    // What the object gives back when it goes, after all those edits and one that makes its list grow.
+    // What the object gives back when it goes, after all those edits and an insertion.
     large.host.AddEvent(large.blocks.front(), NoteEvent(1, 60, kStep));
     large.Drain();
     const double before = HeapBytes();
