@@ -72,6 +72,13 @@ copy_template() {
   cp --remove-destination "$prefixes"/template/*.reg "$1"
 }
 
+# What the file tests cannot make from inside Wine: a second drive, and a link that leads out of a tree.
+add_file_fixtures() {
+  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside}
+  ln -s ../drive_y "$WINEPREFIX/dosdevices/y:"
+  ln -s ../outside "$WINEPREFIX/drive_c/linked/tree/link"
+}
+
 # Gives this script a new prefix and a display of its own, both gone when it ends.
 isolate() {
   mkdir -p "$prefixes"
@@ -82,5 +89,6 @@ isolate() {
   copy_template "$WINEPREFIX"
   # This display has no window manager, and Wine would wait two seconds for one whenever a window closes.
   printf '\n%s\n' '[Software\\Wine\\X11 Driver]' '"Managed"="N"' >>"$WINEPREFIX/user.reg"
+  add_file_fixtures
   start_display
 }

@@ -1,0 +1,191 @@
+#include "support/error/codes.h"
+#include "support/file/folder.h"
+#include "support/file/move.h"
+#include "tests/kit/files.h"
+#include "tests/kit/test.h"
+
+#include <functional>
+
+namespace
+{
+
+const FileTree kTree = {{L"a", "11"}, {L"b\\c", "222"}, {L"b\\d\\e", "33333"}, {L"empty\\", ""}};
+constexpr int kFileCount = 3;
+
+// A source that holds kTree, and a record of the progress calls.
+struct Mover
+{
+    Mover() { WriteTree(source, kTree); }
+
+    HRESULT Move(const std::wstring& to, const std::wstring& from)
+    {
+        percents.clear();
+        return VqMoveFolder(to.c_str(), from.c_str(), &count, OnProgress, reinterpret_cast<LPARAM>(this));
+    }
+
+    static HRESULT CALLBACK OnProgress(LPARAM cookie, double percent, const wchar_t* path)
+    {
+        auto& self = *reinterpret_cast<Mover*>(cookie);
+        CHECK((path ? std::wstring_view(path).starts_with(self.source) && PathExists(path) : self.percents.empty()));
+        self.percents.push_back(percent);
+        return self.answer();
+    }
+
+    std::wstring parent = NewFolder();
+    std::wstring source = parent + L"songs\\";
+    DWORD count = 99;
+    std::vector<double> percents;
+    std::function<HRESULT()> answer = [] { return S_OK; };
+};
+
+}  // namespace
+
+TEST_CASE("a tree moves whole, replaces what is there, and leaves its neighbours alone")
+{
+    for (const wchar_t drive : L"CY"sv)
+    {
+        Mover mover;
+        const std::wstring destination = NewFolder(drive) + L"new\\place\\";
+        WriteBytes(destination + L"a", "old");
+        WriteBytes(mover.parent + L"songs2\\f", "neighbour");
+
+        CHECK(mover.Move(destination, mover.parent + L"songs") == S_OK);
+        CHECK(mover.count == kFileCount);
+        CHECK(ReadTree(destination) == kTree);
+        CHECK(ReadTree(mover.parent) == FileTree{{L"songs2\\f", "neighbour"}});
+        CHECK(mover.percents == (drive == L'Y' ? std::vector{0.0, 20.0, 50.0, 100.0} : std::vector<double>()));
+    }
+}
+
+TEST_CASE_FIXTURE(Mover, "a move that makes no sense touches nothing")
+{
+    const std::wstring longName = parent + L"a long folder name\\";
+    REQUIRE(MoveFileW(source.c_str(), longName.c_str()));
+    wchar_t shortName[MAX_PATH];
+    GetShortPathNameW(longName.c_str(), shortName, MAX_PATH);
+
+    const std::tuple<std::wstring, std::wstring, HRESULT> cases[] = {
+        {parent + L"A LONG FOLDER NAME", longName, S_OK},
+        {longName + L"b", longName, VQ_E_DESTINATION_INSIDE_SOURCE},
+        {parent + L"x\\..\\a long folder name\\new", longName, VQ_E_DESTINATION_INSIDE_SOURCE},
+        {shortName + L"new\\er"s, longName, VQ_E_DESTINATION_INSIDE_SOURCE},
+        {L"", longName, E_FAIL},
+        {parent + L"new", L"rootless", E_FAIL},
+        {parent + std::wstring(MAX_PATH, L'x'), longName, E_FAIL},
+        {L"Q:\\new", longName, VQ_E_CANNOT_CREATE},
+        {parent + L"new", parent + L"missing", VQ_E_CANNOT_WRITE},
+    };
+    for (const auto& [to, from, result] : cases)
+    {
+        CAPTURE(to);
+        CHECK(Move(to, from) == result);
+        CHECK(count == 0);
+        CHECK(ReadTree(longName) == kTree);
+    }
+    CHECK(Move(parent + L"a long folder name too", longName) == S_OK);
+}
+
+TEST_CASE_FIXTURE(Mover, "a move that is cancelled at any file leaves the source whole")
+{
+    for (size_t call = 1; call <= 1 + kFileCount; ++call)
+    {
+        answer = [&] { return percents.size() == call ? E_ABORT : S_OK; };
+        CHECK(Move(NewFolder(L'Y'), source) == (call == 1 ? E_ABORT : VQ_E_CANCELLED));
+        CHECK(percents.size() == call);
+        CHECK(count == 0);
+        CHECK(ReadTree(source) == kTree);
+    }
+}
+
+TEST_CASE("a move that fails at any file leaves every file whole in one place")
+{
+    for (const wchar_t drive : L"CY"sv)
+    {
+        for (const wchar_t* locked : {L"a", L"b\\c", L"b\\d\\e"})
+        {
+            Mover mover;
+            const std::wstring destination = NewFolder(drive);
+            CHECK(VqCanMoveFolder(mover.source.c_str()) == S_OK);
+            {
+                const UniqueHandle held = HoldFile(mover.source + locked);
+                CHECK(VqCanMoveFolder(mover.source.c_str()) == VQ_E_FOLDER_IN_USE);
+                CHECK(mover.Move(destination, mover.source) == VQ_E_CANNOT_WRITE);
+            }
+            const bool copied = drive == L'Y';
+            CHECK(mover.count == (copied ? 0 : kFileCount - 1));
+            for (const auto& [path, bytes] : kTree)
+                CHECK(ReadBytes((copied || path == locked ? mover.source : destination) + path) == bytes);
+        }
+    }
+}
+
+TEST_CASE_FIXTURE(Mover, "a folder that cannot be listed fails the move")
+{
+    const UniqueHandle held(NullIfInvalid(CreateFileW((source + L"b").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
+                                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+    REQUIRE(held.Get());
+    CHECK(VqCanMoveFolder(source.c_str()) == VQ_E_FOLDER_IN_USE);
+    CHECK(Move(NewFolder(L'Y'), source) == VQ_E_CANNOT_WRITE);
+    CHECK(ReadBytes(source + L"a") == "11");
+    CHECK(Move(NewFolder(), source) == VQ_E_CANNOT_WRITE);
+    CHECK(ReadBytes(source + L"b\\c") == "222");
+}
+
+TEST_CASE_FIXTURE(Mover, "a file that appears during the copy is not deleted")
+{
+    answer = [&] {
+        WriteBytes(source + L"late", "new");
+        return S_OK;
+    };
+    Move(NewFolder(L'Y'), source);
+    CHECK(ReadTree(source) == FileTree{{L"late", "new"}});
+}
+
+TEST_CASE_FIXTURE(Mover, "moving a tree up over itself overwrites none of its files")
+{
+    FileTree tree = kTree;
+    tree.insert({{L"z", "outer"}, {L"songs\\z", "inner"}, {L"songs\\b\\c", "deep"}});
+    WriteTree(source, tree);
+    CHECK(Move(parent, source) == S_OK);
+    CHECK(ReadTree(parent) == tree);
+}
+
+TEST_CASE_FIXTURE(Mover, "a tree too large for the other volume is not begun")
+{
+    // Sparse files, which take no room themselves.
+    constexpr LONGLONG kEach = 1LL << 40;
+    ULARGE_INTEGER room;
+    REQUIRE(GetDiskFreeSpaceExW(L"Y:\\", nullptr, &room, nullptr));
+    for (ULONGLONG n = 0; n <= room.QuadPart / kEach; ++n)
+    {
+        const std::wstring path = source + std::to_wstring(n);
+        WriteBytes(path);
+        const UniqueHandle file = HoldFile(path);
+        DWORD written;
+        OVERLAPPED end{.OffsetHigh = kEach >> 32};
+        REQUIRE(WriteFile(file.Get(), "x", 1, &written, &end));
+    }
+    answer = [] { return E_ABORT; };
+    CHECK(Move(NewFolder(L'Y'), source) == VQ_E_DISK_FULL);
+    VqDeleteDirectoryTree(source.c_str(), TRUE);
+}
+
+TEST_CASE("nothing follows a link out of the tree")
+{
+    const std::wstring tree = L"C:\\linked\\tree\\";
+    const std::wstring outside = L"C:\\linked\\outside\\";
+    WriteBytes(tree + L"own", "1");
+    WriteTree(outside, kTree);
+    REQUIRE(PathExists(tree + L"link\\a"));
+
+    ULONGLONG size = 0;
+    VqGetDirectorySize(tree.c_str(), &size);
+    CHECK(size == 1);
+    const std::wstring destination = NewFolder(L'Y');
+    CHECK(VqMoveFolder(destination.c_str(), tree.c_str(), nullptr, nullptr, 0) == VQ_E_CANNOT_WRITE);
+    CHECK(ReadTree(destination) == FileTree{{L"own", "1"}});
+    CHECK(VqDeleteFiles(tree.c_str(), L"*", TRUE));
+    VqDeleteDirectoryTree((tree + L"link").c_str(), TRUE);
+    VqDeleteDirectoryTree(tree.c_str(), TRUE);
+    CHECK(ReadTree(outside) == kTree);
+}
