@@ -10,6 +10,6 @@ UI_STRING(IDS_ERROR_WARNING_PREFIX, 48402, "Warning: ", "Warnung: ", "警告: ")
 #ifdef RC_INVOKED
 #define ERROR_TEXT(code, id, en, de, ja) UI_STRING(, id, en, de, ja)
 #define CONTEXT_TEXT(context, id, en, de, ja) UI_STRING(, id, en, de, ja)
-#include "resources/error_contexts.h"
-#include "resources/error_texts.h"
+#include "resources/error_contexts.inc"
+#include "resources/error_texts.inc"
 #endif

@@ -16,12 +16,12 @@ struct TextRow
 
 #define ERROR_TEXT(code, id, en, de, ja) {static_cast<DWORD>(code), id},
 constexpr TextRow kErrorTexts[] = {
-#include "resources/error_texts.h"
+#include "resources/error_texts.inc"
 };
 
 #define CONTEXT_TEXT(context, id, en, de, ja) {context, id},
 constexpr TextRow kContextTexts[] = {
-#include "resources/error_contexts.h"
+#include "resources/error_contexts.inc"
 };
 
 constexpr DWORD kGeneralContext = 0;

@@ -31,8 +31,9 @@ FileTree ReadTree(const std::wstring& folder)
     FileTree tree;
     if (!PathExists(folder))
         return tree;
-    for (const fs::path path : fs::recursive_directory_iterator(folder))
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
     {
+        const fs::path& path = entry.path();
         const std::wstring relative = path.wstring().substr(folder.size());
         if (!fs::is_directory(path))
             tree[relative] = ReadBytes(path);

@@ -3,6 +3,8 @@
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 
+#include <algorithm>
+
 namespace
 {
 

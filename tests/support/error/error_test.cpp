@@ -71,15 +71,15 @@ TEST_CASE("every code and every context has a text of its own in each language")
 
 TEST_CASE("added tables are searched first, in their order, and there is room for 32")
 {
-    static const VQERRORTABLEENTRY first[] = {{HRESULT(0x8004E001), L"mine"}, {HRESULT(0x8004F001), nullptr}};
+    static const VQERRORTABLEENTRY first[] = {{HRESULT(0x8004E001), MAKEINTRESOURCEW(48402)}, {HRESULT(0x8004F001), nullptr}};
     static const VQERRORTABLEENTRY second[] = {{HRESULT(0x8004F001), L"hidden"},
-                                               {HRESULT(0x8004F002), MAKEINTRESOURCEW(48402)}};
+                                               {HRESULT(0x8004F002), L"mine"}};
     static const VQERRORTABLEENTRY retired[] = {{E_ABORT, nullptr}};
     CHECK(VqErrorHandler_AddErrorTable(first, 2) == S_OK);
     CHECK(VqErrorHandler_AddErrorTable(second, 2) == S_OK);
-    CHECK(VqErrorHandler_GetHresultString(0x8004E001) == L"mine"sv);
+    CHECK(VqErrorHandler_GetHresultString(0x8004E001) == L"Warning: "sv);
     CHECK(VqErrorHandler_GetHresultString(0x8004F001) == nullptr);
-    CHECK(VqErrorHandler_GetHresultString(0x8004F002) == L"Warning: "sv);
+    CHECK(VqErrorHandler_GetHresultString(0x8004F002) == L"mine"sv);
     for (int count = 3; count <= 33; ++count)
         CHECK(VqErrorHandler_AddErrorTable(retired, 1) == (count <= 32 ? S_OK : S_FALSE));
 }
@@ -133,7 +133,7 @@ TEST_CASE("details refuse other threads' errors and lines that do not fit")
 
 TEST_CASE("system codes are translated")
 {
-    using Cases = std::vector<std::pair<DWORD, std::vector<DWORD>>>;
+    using Cases = std::vector<std::pair<LONGLONG, std::vector<DWORD>>>;
     const auto check = [](auto translate, const Cases& cases) {
         for (const auto& [result, codes] : cases)
         {

@@ -7,6 +7,8 @@
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"
 
+#include <algorithm>
+
 TEST_CASE("a path comes apart into root, folder, name and extension")
 {
     const struct
