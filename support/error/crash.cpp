@@ -244,10 +244,10 @@ void PrintThread(Report& report, const char* name, Address stackPointer)
 void PrintRegisters(Report& report, const CONTEXT& cpu)
 {
     report.Print("Registers:\r\n");
-    report.Print(" EAX=%08lx CS=%04lx EIP=%08lx EFLGS=%08lx\r\n", cpu.Eax, cpu.SegCs, cpu.Eip, cpu.EFlags);
-    report.Print(" EBX=%08lx SS=%04lx ESP=%08lx EBP=%08lx\r\n", cpu.Ebx, cpu.SegSs, cpu.Esp, cpu.Ebp);
-    report.Print(" ECX=%08lx DS=%04lx ESI=%08lx FS=%04lx\r\n", cpu.Ecx, cpu.SegDs, cpu.Esi, cpu.SegFs);
-    report.Print(" EDX=%08lx ES=%04lx EDI=%08lx GS=%04lx\r\n", cpu.Edx, cpu.SegEs, cpu.Edi, cpu.SegGs);
+    report.Print(" EAX=%08lx CS=%04x EIP=%08lx EFLGS=%08lx\r\n", cpu.Eax, LOWORD(cpu.SegCs), cpu.Eip, cpu.EFlags);
+    report.Print(" EBX=%08lx SS=%04x ESP=%08lx EBP=%08lx\r\n", cpu.Ebx, LOWORD(cpu.SegSs), cpu.Esp, cpu.Ebp);
+    report.Print(" ECX=%08lx DS=%04x ESI=%08lx FS=%04x\r\n", cpu.Ecx, LOWORD(cpu.SegDs), cpu.Esi, LOWORD(cpu.SegFs));
+    report.Print(" EDX=%08lx ES=%04x EDI=%08lx GS=%04x\r\n", cpu.Edx, LOWORD(cpu.SegEs), cpu.Edi, LOWORD(cpu.SegGs));
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ bool PathExists(const std::wstring& path)
 
 UniqueHandle HoldFile(const std::wstring& path, DWORD sharing)
 {
-    UniqueHandle file(
-        NullIfInvalid(CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, sharing, nullptr, OPEN_EXISTING, 0, nullptr)));
+    UniqueHandle file(NullIfInvalid(
+        CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, sharing, nullptr, OPEN_EXISTING, 0, nullptr)));
     REQUIRE(file.Get());
     return file;
 }

@@ -53,7 +53,8 @@ TEST_CASE("dumps mark what cannot be read, and start no line without room for it
     GuardedBuffer<DWORD> word(1);
     word[0] = 0xC0FFEE;
     VqErrorHandler_DumpHexDWords(text, sizeof text, word.data(), 5);
-    CHECK(text == Printed(" %08X: 00C0FFEE ........ ........ ........ \r\n %08X: ........ \r\n", word.data(), word.data() + 4));
+    CHECK(text ==
+          Printed(" %08X: 00C0FFEE ........ ........ ........ \r\n %08X: ........ \r\n", word.data(), word.data() + 4));
     CHECK(VqErrorHandler_DumpHexDWords(text, sizeof text, word.data(), -1) == 0);
 }
 
@@ -61,11 +62,13 @@ TEST_CASE_FIXTURE(Crash, "a report names the exception, the module, the thread a
 {
     CHECK(Report(VQDUMP_EXCEPTION | VQDUMP_MODULE) ==
           Printed("Exception 0xC0000005 (access violation) WRITE:0xBAD IP:0x%X\r\n"
-                  "In Module 'support_test.exe' at Address 0x%X + 0x1234\r\n", base + 0x1234, base));
+                  "In Module 'support_test.exe' at Address 0x%X + 0x1234\r\n",
+                  base + 0x1234, base));
     CHECK(Report(VQDUMP_THREAD) == Printed("Thread: Worker ID=0x%X Stack=0x%X-0x%X\r\n", GetCurrentThreadId(),
                                            cpu.Esp & ~0xFFF, stack.data() + 64));
-    CHECK(Report(VQDUMP_REGISTERS).starts_with(
-        Printed("Registers:\r\n EAX=0000000a CS=0000 EIP=%08x EFLGS=00000000\r\n EBX=0000000b SS=", base)));
+    CHECK(Report(VQDUMP_REGISTERS)
+              .starts_with(
+                  Printed("Registers:\r\n EAX=0000000a CS=0000 EIP=%08x EFLGS=00000000\r\n EBX=0000000b SS=", base)));
     CHECK(Report(VQDUMP_CODE).starts_with(Printed("Bytes at CS:EIP:\r\n %08X: 4D 5A ", base)));
 
     for (int size = 1; size < 1200; size += 37)

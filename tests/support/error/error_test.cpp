@@ -42,10 +42,10 @@ TEST_CASE("a message is the context's sentence and the code's text")
 
 TEST_CASE("every code and every context has a text of its own in each language")
 {
-    std::vector<DWORD> codes = {0x80004005, 0x8000FFFF, 0x80070057, 0x80004003, 0x80004001, 0x8007000E, 0x80070006,
-                                0x80004002, 0x80040154, 0x80040037, 0x80040964, 0x800404B0, 0x800404E0, 0x80030070,
-                                0x80030005, 0x80030103, 0x80030009, 0x8003001D, 0xC00D0BC2, 0xC00D0BC4, 0xC00D0BCF,
-                                0xC00D002B, 0xC00D0BC6, 0x800A0026};
+    std::vector<DWORD> codes = {0x80004005, 0x8000FFFF, 0x80070057, 0x80004003, 0x80004001, 0x8007000E,
+                                0x80070006, 0x80004002, 0x80040154, 0x80040037, 0x80040964, 0x800404B0,
+                                0x800404E0, 0x80030070, 0x80030005, 0x80030103, 0x80030009, 0x8003001D,
+                                0xC00D0BC2, 0xC00D0BC4, 0xC00D0BCF, 0xC00D002B, 0xC00D0BC6, 0x800A0026};
     for (DWORD low = 0xE000; low < 0xE200; ++low)
         codes.insert(codes.end(), {0x80040000 | low, 0x00040000 | low});
 
@@ -71,9 +71,9 @@ TEST_CASE("every code and every context has a text of its own in each language")
 
 TEST_CASE("added tables are searched first, in their order, and there is room for 32")
 {
-    static const VQERRORTABLEENTRY first[] = {{HRESULT(0x8004E001), MAKEINTRESOURCEW(48402)}, {HRESULT(0x8004F001), nullptr}};
-    static const VQERRORTABLEENTRY second[] = {{HRESULT(0x8004F001), L"hidden"},
-                                               {HRESULT(0x8004F002), L"mine"}};
+    static const VQERRORTABLEENTRY first[] = {{HRESULT(0x8004E001), MAKEINTRESOURCEW(48402)},
+                                              {HRESULT(0x8004F001), nullptr}};
+    static const VQERRORTABLEENTRY second[] = {{HRESULT(0x8004F001), L"hidden"}, {HRESULT(0x8004F002), L"mine"}};
     static const VQERRORTABLEENTRY retired[] = {{E_ABORT, nullptr}};
     CHECK(VqErrorHandler_AddErrorTable(first, 2) == S_OK);
     CHECK(VqErrorHandler_AddErrorTable(second, 2) == S_OK);
@@ -141,11 +141,25 @@ TEST_CASE("system codes are translated")
                 CHECK_MESSAGE(translate(code) == HRESULT(result), code);
         }
     };
-    check(VqErrorHandler_TranslateWin32Error,
-          {{S_OK, {0}}, {E_INVALIDARG, {1}}, {0x8004E00A, {2, 3, 126, 127}}, {0x8004E026, {4}}, {E_FAIL, {5, 8}},
-           {E_HANDLE, {6}}, {E_OUTOFMEMORY, {14, 84}}, {0x800404B0, {15}}, {0x8004E05A, {32}}, {0x8004E002, {39, 112}},
-           {0x8004E032, {80}}, {0x8004E007, {110}}, {E_NOTIMPL, {120}}, {0x8004E00D, {123}}, {0x8004E005, {170}}});
-    check(VqErrorHandler_TranslateCommDlgError,
-          {{S_OK, {0}}, {E_INVALIDARG, {1, 3, 4, 11, 0x3003, 0x4001, 0xFFFF}}, {E_OUTOFMEMORY, {2, 5, 7, 8, 9, 10, 0x3001}},
-           {0x8004E00E, {6}}, {0x8004E00D, {0x3002}}, {E_FAIL, {12}}});
+    check(VqErrorHandler_TranslateWin32Error, {{S_OK, {0}},
+                                               {E_INVALIDARG, {1}},
+                                               {0x8004E00A, {2, 3, 126, 127}},
+                                               {0x8004E026, {4}},
+                                               {E_FAIL, {5, 8}},
+                                               {E_HANDLE, {6}},
+                                               {E_OUTOFMEMORY, {14, 84}},
+                                               {0x800404B0, {15}},
+                                               {0x8004E05A, {32}},
+                                               {0x8004E002, {39, 112}},
+                                               {0x8004E032, {80}},
+                                               {0x8004E007, {110}},
+                                               {E_NOTIMPL, {120}},
+                                               {0x8004E00D, {123}},
+                                               {0x8004E005, {170}}});
+    check(VqErrorHandler_TranslateCommDlgError, {{S_OK, {0}},
+                                                 {E_INVALIDARG, {1, 3, 4, 11, 0x3003, 0x4001, 0xFFFF}},
+                                                 {E_OUTOFMEMORY, {2, 5, 7, 8, 9, 10, 0x3001}},
+                                                 {0x8004E00E, {6}},
+                                                 {0x8004E00D, {0x3002}},
+                                                 {E_FAIL, {12}}});
 }

@@ -88,7 +88,7 @@ TEST_CASE_FIXTURE(LogFixture, "threads' lines stay whole through roll-overs and 
             while ((result = log.Write(LOG_INFO, L"", 0, L"%s", text.c_str())) == S_OK)
                 ++written;
             CHECK(result == VQ_E_NOT_OPEN);
-            written += 1000;
+            written += 1000;  // So that a writer that fails early does not leave the test waiting.
         });
     }
     while (written < 400)

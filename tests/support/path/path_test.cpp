@@ -82,9 +82,9 @@ TEST_CASE("file names are validated and matched")
     CHECK(VqValidateFileName(name, FALSE));
 
     const std::tuple<std::wstring_view, std::wstring_view, bool> cases[] = {
-        {L"*", L"", true},        {L"*", L"a.b.c", true},     {L"*.txt", L"a.txt", true}, {L"*.txt", L"a.b.txt", false},
-        {L"*.*", L"a.b", true},   {L"*.*", L"readme", false}, {L"a?c", L"abc", true},     {L"ab", L"abc", false},
-        {L"abc.", L"abc", true},  {L"abc", L"abc.", true},    {L"abc", L"ABC", false},    {L"a*", L"a", true},
+        {L"*", L"", true},       {L"*", L"a.b.c", true},     {L"*.txt", L"a.txt", true}, {L"*.txt", L"a.b.txt", false},
+        {L"*.*", L"a.b", true},  {L"*.*", L"readme", false}, {L"a?c", L"abc", true},     {L"ab", L"abc", false},
+        {L"abc.", L"abc", true}, {L"abc", L"abc.", true},    {L"abc", L"ABC", false},    {L"a*", L"a", true},
         {L"*b", L"abab", false},
     };
     for (const auto& [pattern, text, matches] : cases)
@@ -138,7 +138,8 @@ TEST_CASE("system paths come in long form, or as the size they need")
     VqGetModuleFileName(nullptr, path, MAX_PATH);
     CHECK(path == folder + L"support_test.exe"s);
     CHECK(VqGetModulePath(nullptr, folder, length) == length + 1);
-    CHECK(VqGetTempPath(MAX_PATH, path) == wcslen(path));
+    const DWORD tempLength = VqGetTempPath(MAX_PATH, path);
+    CHECK(tempLength == wcslen(path));
     CHECK(PathExists(path));
 }
 

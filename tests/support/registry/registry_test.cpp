@@ -35,7 +35,8 @@ TEST_CASE("a key tree is counted and deleted, and nothing beside it")
 TEST_CASE("the machine's and Explorer's settings")
 {
     CHECK(VqIsPowerUser());
-    CHECK_FALSE(KeyExists(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\~VqTestLoginPrivilege"));
+    CHECK_FALSE(
+        KeyExists(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\~VqTestLoginPrivilege"));
 
     CHECK(VqSetLocale(1) == S_OK);
     CHECK(StoredNumber(HKEY_LOCAL_MACHINE, kSharedKey, L"Locale") == 1);

@@ -81,7 +81,7 @@ TEST_CASE_FIXTURE(Settings, "a text comes back terminated however it was stored"
         BOOL keepEmpty;
         std::wstring_view read;
     } cases[] = {
-        {L"abc", 8, FALSE, L"abc"},  {L"abcd", 10, TRUE, L"def"},  {L"", 2, FALSE, L"def"},    {L"", 2, TRUE, L""},
+        {L"abc", 8, FALSE, L"abc"}, {L"abcd", 10, TRUE, L"def"},   {L"", 2, FALSE, L"def"},     {L"", 2, TRUE, L""},
         {L"abXX", 4, FALSE, L"ab"}, {L"abcdXX", 8, FALSE, L"abc"}, {L"abcXX", 5, FALSE, L"ab"},
     };
     GuardedBuffer<wchar_t> text(4);
