@@ -24,11 +24,7 @@ public:
 
     void Place(const RECT& rect, int value)
     {
-        if (Message(VCM_GETVALUE, 0, 0) != value)
-        {
-            Move({});  // A spinner repaints its place for every new value, which here would never end.
-            Message(VCM_SETVALUE, 0, value);
-        }
+        Message(VCM_SETVALUE, FALSE, value);
         Move(rect);
     }
 
