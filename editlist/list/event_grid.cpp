@@ -5,6 +5,8 @@
 #include "resources/strings/list.h"
 #include "support/kit/scope.h"
 
+#include <algorithm>
+
 namespace editlist
 {
 
@@ -18,6 +20,7 @@ LRESULT EventGrid::OnNotify(SpreadNotify& notify)
     switch (notify.header.code)
     {
     case SPN_CURRENTCHANGED: return OnCurrentChanged(notify.row);
+    case SPN_SELCHANGED: OnSelectionChanged(); return 0;
     case SPN_BEGINEDIT: return OnBeginEdit(notify.row, notify.column);
     case SPN_DBLCLK: return EditCell(KeyAt(notify.row), notify.column);
     case SPN_COMMITTED: Send(SPM_REDRAWCELL, notify.row, MAKELONG(notify.column, TRUE)); return 0;
@@ -81,6 +84,15 @@ bool EventGrid::MayEdit(int row, int column)
 {
     const auto key = KeyAt(row);
     return key && EditorOfCell(m_plugin, *key, column) == CellEditor::InPlace;
+}
+
+// A range of several rows takes the colour from all their cells, of which the grid repaints only those it highlights.
+void EventGrid::OnSelectionChanged()
+{
+    const bool spansRows =
+        std::ranges::any_of(SelectedRanges(), [](const SpreadRange& range) { return range.firstRow != range.lastRow; });
+    if (std::exchange(m_selectionSpansRows, spansRows) || spansRows)
+        InvalidateRect(Window(), nullptr, FALSE);
 }
 
 LRESULT EventGrid::OnBeginEdit(int row, int column)

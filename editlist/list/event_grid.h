@@ -49,6 +49,7 @@ private:
     void OnKeyDown(UINT key) override;
 
     bool OnCurrentChanged(int row);
+    void OnSelectionChanged();
     LRESULT OnBeginEdit(int row, int column);
     void OnContextMenu(const SpreadNotify& notify);
     bool EndsMeasure(int row);
@@ -58,6 +59,7 @@ private:
     CVqRZLPlugin& m_plugin;
     Owner& m_owner;
     std::optional<RZLItemKey> m_editedEvent;  // The one that the in-place edit was opened on.
+    bool m_selectionSpansRows = false;
     bool m_showingRow = false;
     bool m_menuOpen = false;
 };

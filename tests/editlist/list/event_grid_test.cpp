@@ -1,0 +1,226 @@
+#include "tests/editlist/list/small_song.h"
+
+using namespace editlist;
+
+namespace
+{
+
+constexpr int kVelocityColumn = kFirstDataColumn + 1;
+
+}  // namespace
+
+TEST_CASE_FIXTURE(SmallSong, "the list shows the chosen track's events at their times in the song")
+{
+    CHECK(editor.Column(kTimeCodeColumn) == L"00:00:00:00|00:00:00:15|00:00:02:00|00:00:04:00|00:00:04:15");
+    CHECK(editor.Column(kMeasuresColumn) == L"1.1.000|1.2.000|2.1.000|3.1.000|3.2.000");
+    CHECK(editor.Column(kChannelColumn) == L"1|2|-|1|1");
+    CHECK(Grid().Text(1, kMessageColumn) == L"Control Change");
+    CHECK(editor.Column(kFirstDataColumn) == L"C5|7||D5|E5");
+
+    editor.ChooseTrack(2);
+    CHECK(editor.Column(kChannelColumn) == L"10");
+    CHECK(WindowText(editor.Control(IDC_TRACK)) == L"100%s Drums");
+    editor.ChooseTrack(0);
+    CHECK(WindowText(editor.Control(IDC_TRACK)) == L"Conductor Track");
+    editor.ChooseTrack(plugin::kAllTracks);
+    CHECK(editor.Column(kTrackColumn) == L"1|2|3|2|2|2|2");
+}
+
+TEST_CASE_FIXTURE(SmallSong, "rows have their kind's colour until selected, and a line ends each measure")
+{
+    constexpr COLORREF kControlChange = 0x96580A;
+    RECT cell{};
+    Grid().Send(SPM_GETROWEDGES, 1, reinterpret_cast<LPARAM>(&cell));
+    Grid().Send(SPM_GETCOLUMNEDGES, kMessageColumn, reinterpret_cast<LPARAM>(&cell));
+    CHECK(Snapshot(Grid()).Count(kControlChange, cell) > 0);
+    Grid().Click(0, kTrackColumn);
+    Grid().Click(2, kTrackColumn, MK_SHIFT);
+    CHECK(Snapshot(Grid()).Count(kControlChange, cell) == 0);
+
+    std::string lines;
+    for (UINT row = 0; row < 5; ++row)
+    {
+        SpreadNotify ask{{Grid(), IDC_GRID, SPN_ROWLINE}, row};
+        lines += SendMessageW(editor.Window(), WM_NOTIFY, IDC_GRID, reinterpret_cast<LPARAM>(&ask)) ? '_' : '.';
+    }
+    CHECK(lines == ".__..");
+}
+
+TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
+{
+    const struct
+    {
+        int row, column;
+        std::wstring_view typed, shown;
+    } cases[] = {
+        {0, kVelocityColumn, L"77", L"On Velocity (77)"},
+        {0, kFirstDataColumn, L"F#3", L"F#3"},
+        {0, kLastDataColumn, L"1.0.005", L"1.0.005"},
+        {0, kChannelColumn, L"17", L"16"},
+        {4, kMeasuresColumn, L"3.4.010", L"3.4.010"},
+        {3, kMeasuresColumn, L"2.4"},  // Before its block.
+        {3, kMeasuresColumn, L"soon"},
+        {2, kChannelColumn, L"3"},
+        {0, kTimeCodeColumn, L"00:00:09:00"},
+        {0, kTrackColumn, L"3"},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.typed);
+        const std::wstring before = editor.Column(c.column);
+        editor.TypeInCell(c.row, c.column, c.typed);
+        if (!c.shown.empty())
+        {
+            CHECK(Grid().Text(c.row, c.column) == c.shown);
+            CHECK(host.GetSong().UndoLabel() == L"Edit MIDI Event");
+            host.Undo();
+            PumpMessages();
+        }
+        CHECK(editor.Column(c.column) == before);
+        CHECK(!host.GetSong().UndoLabel());
+    }
+
+    editor.TypeInCell(4, kMeasuresColumn, L"4.1");
+    CHECK(host.EventsOf(verse).back().start == kMeasure);
+}
+
+TEST_CASE_FIXTURE(SmallSong, "a locked time and a track's channel cannot be typed over, by any way in")
+{
+    host::Event locked = NoteEvent(kBeat, 38, 10);
+    locked.flags = RZL_EVENT_TIME_LOCKED;
+    host.AddEvent(drums, locked);
+    editor.ChooseTrack(2);
+    for (const int column : {kMeasuresColumn, kChannelColumn})
+    {
+        Grid().DoubleClick(1, column);
+        CHECK(!Grid().IsEditing());
+        Grid().Send(SPM_BEGINEDIT);
+        CHECK(!Grid().IsEditing());
+    }
+    Grid().DoubleClick(0, kMeasuresColumn);
+    CHECK(Grid().IsEditing());
+}
+
+TEST_CASE_FIXTURE(SmallSong, "what is typed goes to the event that the edit was opened on, or nowhere")
+{
+    const RZLItemKey opened = host.GetSong().Children(verse).front();
+    Grid().DoubleClick(3, kVelocityColumn);
+    TypeText(L"11");
+    std::vector<host::Event> before = host.EventsOf(intro);
+    bool isStored = true;
+
+    SUBCASE("another event takes its row")
+    {
+        host::Event moved = host.EventAt(opened);
+        moved.start = 3 * kBeat;
+        host.Edit([&](host::Song& song) { song.Modify(opened, moved); });
+    }
+    SUBCASE("a row comes in above it, which closes the edit")
+    {
+        host.AddEvent(intro, NoteEvent(1, 1, 1, 100));
+        before = host.EventsOf(intro);
+        isStored = false;
+    }
+    SUBCASE("it is deleted")
+    {
+        host.Edit([&](host::Song& song) { song.Remove(opened); });
+        isStored = false;
+    }
+    PumpMessages();
+    PressKey(VK_RETURN);
+
+    CHECK(host.EventsOf(intro) == before);
+    for (const RZLItemKey& key : host.GetSong().Children(verse))
+        CHECK(host.EventAt(key).data[1] == (key == opened && isStored ? 11 : 100));
+}
+
+TEST_CASE_FIXTURE(SmallSong, "deleting takes each selected row once, and no other")
+{
+    constexpr UINT kWhole = SPREAD_WHOLE;
+    const std::pair<std::vector<SpreadRange>, std::wstring_view> cases[] = {
+        {{{1, 5, 1, 5}}, L"1.1.000|2.1.000|3.1.000|3.2.000"},
+        {{{3, 5, 1, 5}, {2, 2, 3, 2}, {1, kWhole, 1, kWhole}}, L"1.1.000|3.2.000"},
+        {{{4, 1, 4, 1}, {0, 1, 0, 1}}, L"1.2.000|2.1.000|3.1.000"},
+        {{{kWhole, 3, kWhole, 3}}, L""},
+    };
+    for (const auto& [ranges, left] : cases)
+    {
+        REQUIRE(Grid().Send(SPM_SETRANGES, ranges.size(), reinterpret_cast<LPARAM>(ranges.data())));
+        PressKey(VK_DELETE);
+        PumpMessages();
+        CHECK(editor.Column(kMeasuresColumn) == left);
+        CHECK(host.GetSong().UndoLabel() == L"Delete MIDI Event");
+        host.Undo();
+        PumpMessages();
+        CHECK(Grid().RowCount() == 5);
+    }
+}
+
+TEST_CASE_FIXTURE(SmallSong, "the context menu deletes what was selected when it opened")
+{
+    Grid().Click(3, kMessageColumn);
+    static SmallSong* song;
+    song = this;
+    SetTimer(editor.frame, 1, USER_TIMER_MINIMUM, [](HWND window, UINT, UINT_PTR timer, DWORD) CALLBACK {
+        KillTimer(window, timer);
+        song->host.AddEvent(song->intro, NoteEvent(1, 48, 1));
+        PostMessageW(song->Grid(), WM_KEYDOWN, VK_END, 0);
+        PostMessageW(song->Grid(), WM_KEYDOWN, VK_RETURN, 0);
+    });
+    Grid().Send(WM_CONTEXTMENU, 0, -1);
+    PumpMessages();
+    CHECK(editor.Column(kFirstDataColumn) == L"C5|C4|7||E5");
+}
+
+TEST_CASE_FIXTURE(SmallSong, "choosing a row moves the cursor, and plays the event as its track would")
+{
+    Grid().Click(4, kMessageColumn);
+    CHECK(Transport().cursor == 2 * kMeasure + kBeat);
+    CHECK(WindowText(editor.Control(IDC_POSITION)) == L"3.2.000");
+    CHECK(host.auditioned.empty());
+
+    editor.ChooseTrack(2);
+    editor.Command(ID_MONITOR);
+    Grid().Click(0, kTrackColumn);
+    REQUIRE(!host.auditioned.empty());
+    CHECK(host.auditioned.back().channel == 9);
+    CHECK(host.auditioned.back().data[0] == 38);
+    CHECK(host.auditioned.back().data[1] == 127);
+
+    host.auditioned.clear();
+    editor.Command(ID_PLAY);
+    Grid().Click(0, kChannelColumn);
+    CHECK(host.auditioned.empty());
+}
+
+TEST_CASE_FIXTURE(SmallSong, "the selector and the rows name the same track when tracks come and go")
+{
+    editor.ChooseTrack(2);
+    host.Edit([&](host::Song& song) { song.Remove(plugin::TrackOf(intro)); });
+    PumpMessages();
+    CHECK(WindowText(editor.Control(IDC_TRACK)) == L"100%s Drums");
+    CHECK(editor.Column(kFirstDataColumn) == L"C3");
+
+    host.Edit([&](host::Song& song) { song.Remove(plugin::TrackOf(drums)); });
+    PumpMessages();
+    CHECK(WindowText(editor.Control(IDC_TRACK)) == L"Conductor Track");
+    CHECK(editor.Column(kMessageColumn) == L"Meta");
+}
+
+TEST_CASE("of a list that is longer than a grid, the first rows are shown and never taken for others")
+{
+    TestHost host;
+    host.AddTrack();
+    const RZLItemKey block = host.AddTrack();
+    for (int index = 0; index < 0x10010; ++index)
+        host.AddEvent(block, ControlEvent(index, 1, 1));
+    const TestEditor editor(host);
+    CHECK(editor.Grid().RowCount() == 65280);
+
+    editor.Command(ID_PLAY);
+    host.GetTransport().SetCursor(0x10000);
+    PumpMessages();
+    CHECK(editor.Grid().CurrentRow() == 65279);
+    editor.Command(ID_DELETE);
+    CHECK(host.GetSong().Children(block).size() == 0x1000F);
+}

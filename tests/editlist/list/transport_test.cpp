@@ -1,0 +1,131 @@
+#include "tests/editlist/list/small_song.h"
+
+using namespace editlist;
+
+namespace
+{
+
+struct PlayingSong : SmallSong
+{
+    void PlayTo(host::Ticks cursor)
+    {
+        host.GetTransport().Advance(Transport().run, cursor);
+        PumpMessages();
+    }
+
+    std::wstring LoopFields() const
+    {
+        return WindowText(editor.Control(IDC_LOOP_START)) + L' ' + WindowText(editor.Control(IDC_LOOP_END));
+    }
+
+    bool IsEnabled(int toolbar, int command) const
+    {
+        return SendMessageW(editor.Control(toolbar), TB_ISBUTTONENABLED, command, 0);
+    }
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(PlayingSong, "keys and buttons drive the transport")
+{
+    Grid().Click(3, kMessageColumn);
+    PressKey(VK_SPACE);
+    CHECK(Transport().IsPlaying());
+    PlayTo(3 * kMeasure);
+    editor.Command(ID_PAUSE);
+    CHECK(!Transport().IsPlaying());
+    CHECK(Transport().cursor == 3 * kMeasure);
+
+    PressKey(VK_SPACE, MK_SHIFT);
+    CHECK(Transport().IsPlaying());
+    CHECK(Transport().cursor == 0);
+    PressKey(VK_SPACE);
+    CHECK(!Transport().IsPlaying());
+
+    editor.Command(ID_GO_TO_END);
+    CHECK(Grid().CurrentRow() == 4);
+    CHECK(Transport().cursor == 2 * kMeasure + kBeat);
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "the list follows playback, forwards and after a jump, without moving the cursor")
+{
+    editor.Command(ID_PLAY_FROM_START);
+    const std::pair<host::Ticks, int> steps[] = {{1, 0}, {kBeat - 1, 0}, {kBeat, 1}, {2 * kMeasure + 5, 3}};
+    for (const auto& [cursor, row] : steps)
+    {
+        PlayTo(cursor);
+        CHECK(Grid().CurrentRow() == row);
+        CHECK(Transport().cursor == cursor);
+    }
+    host.GetTransport().SetCursor(kBeat + 1);
+    PumpMessages();
+    CHECK(Grid().CurrentRow() == 1);
+
+    Grid().DoubleClick(1, kFirstDataColumn);
+    TypeText(L"1");
+    PlayTo(9 * kMeasure);
+    CHECK(Grid().IsEditing());
+    CHECK(!host.GetSong().UndoLabel());
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by typing")
+{
+    CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_LOOP));
+    Grid().Click(4, kMessageColumn);
+    PressKey('O');
+    Grid().Click(3, kMessageColumn);
+    PressKey('I');
+    PressKey('Q');
+    PumpMessages();
+    CHECK(LoopFields() == L"3.1.000 3.2.000");
+    CHECK(Transport().loopStart == 2 * kMeasure);
+    CHECK(Transport().IsLooping());
+    CHECK(IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_LOOP));
+
+    editor.Command(ID_PLAY_FROM_START);
+    PlayTo(7);
+    editor.Command(ID_MARK_LOOP_END);
+    CHECK(LoopFields() == L"1.1.007 1.1.007");
+
+    const struct
+    {
+        int field;
+        const wchar_t* typed;
+        std::wstring_view shown;
+    } cases[] = {
+        {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},
+        {IDC_LOOP_START, L"2.3", L"2.3.000 5.1.000"},
+        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"},
+        {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
+    };
+    for (const auto& c : cases)
+    {
+        SetFocus(editor.Control(c.field));
+        SetWindowTextW(editor.Control(c.field), c.typed);
+        SetFocus(Grid());
+        CHECK(LoopFields() == c.shown);
+    }
+
+    host.GetTransport().SetLoop(0, kMeasure);
+    PumpMessages();
+    CHECK(LoopFields() == L"1.1.000 2.1.000");
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "solo is an undoable edit of the chosen track, and its button follows the host")
+{
+    const HWND toolbar = editor.Control(IDC_EDIT_TOOLBAR);
+    SendMessageW(toolbar, TB_CHECKBUTTON, ID_SOLO, TRUE);
+    editor.Command(ID_SOLO);
+    CHECK(host.GetSong().Find<host::Track>(plugin::TrackOf(intro))->flags == (RZL_TRACK_MIDI | RZL_TRACK_SOLO));
+    CHECK(host.GetSong().UndoLabel() == L"Solo MIDI sub track");
+    host.Undo();
+    PumpMessages();
+    CHECK(!SendMessageW(toolbar, TB_ISBUTTONCHECKED, ID_SOLO, 0));
+
+    editor.ChooseTrack(0);
+    CHECK(!IsEnabled(IDC_EDIT_TOOLBAR, ID_SOLO));
+    host.Fail(HostCall::GetProperty);
+    editor.ChooseTrack(1);
+    CHECK(IsEnabled(IDC_EDIT_TOOLBAR, ID_SOLO));
+    CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_PLAY));
+}
