@@ -1,3 +1,9 @@
 #pragma once
 
 #define IDB_BRUSH_TEXTURE 101
+
+// The logo for locale index 0, and for index 1.
+#define IDB_LOGO 11
+#define IDB_LOGO_HOVER 13
+#define IDB_LOCAL_LOGO 12
+#define IDB_LOCAL_LOGO_HOVER 14

@@ -22,40 +22,6 @@ HDC Strip::Prepare(HDC compatibleWith, SIZE size)
     return m_dc.Get();
 }
 
-void Fill(HDC dc, const RECT& rect, COLORREF color)
-{
-    SetBkColor(dc, color);
-    if (Width(rect) > 0 && Height(rect) > 0)
-        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &rect, nullptr, 0, nullptr);
-}
-
-void DrawBorder(HDC dc, RECT& rect, COLORREF bottomRight, COLORREF topLeft)
-{
-    if (Width(rect) < 2 || Height(rect) < 2)
-    {
-        Fill(dc, rect, bottomRight);
-        rect = {rect.left, rect.top, rect.left, rect.top};
-        return;
-    }
-    Fill(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
-    Fill(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
-    Fill(dc, {rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
-    Fill(dc, {rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topLeft);
-    rect = Inflated(rect, -1, -1);
-}
-
-void DrawFrame(HDC dc, RECT& rect, COLORREF color)
-{
-    DrawBorder(dc, rect, color, color);
-}
-
-int TextWidth(HDC dc, std::wstring_view text)
-{
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), text.size(), &size);
-    return size.cx;
-}
-
 SIZE BitmapSize(HANDLE bitmap)
 {
     BITMAP info{};

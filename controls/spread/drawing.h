@@ -1,6 +1,7 @@
 // The shapes that the grid is drawn from.
 #pragma once
 
+#include "controls/painting.h"
 #include "controls/spread/spread.h"
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
@@ -25,13 +26,6 @@ private:
     SIZE m_size{};
 };
 
-// Leaves the colour as the context's back colour.
-void Fill(HDC dc, const RECT& rect, COLORREF color);
-// A line just inside the rectangle, which shrinks to what the line encloses.
-void DrawBorder(HDC dc, RECT& rect, COLORREF bottomRight, COLORREF topLeft);
-void DrawFrame(HDC dc, RECT& rect, COLORREF color);
-
-int TextWidth(HDC dc, std::wstring_view text);
 // Empty for anything but a bitmap.
 SIZE BitmapSize(HANDLE bitmap);
 

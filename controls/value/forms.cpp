@@ -1,5 +1,6 @@
 #include "controls/value/forms.h"
 
+#include "controls/painting.h"
 #include "support/window/window.h"
 
 namespace value
@@ -22,18 +23,6 @@ LRESULT OnCreate(ControlFactory create, HWND window, const CREATESTRUCTW& reques
     return 0;
 }
 
-void OnPaint(Control& control, HWND window)
-{
-    const PaintDc target(window);
-    const RECT client = ClientRect(window);
-    const UniqueBitmap bitmap(CreateCompatibleBitmap(target, client.right, client.bottom));
-    const MemoryDc buffer(target, bitmap.Get());
-    if (!bitmap || !buffer)
-        return control.Paint(target);
-    control.Paint(buffer);
-    BitBlt(target, 0, 0, client.right, client.bottom, buffer, 0, 0, SRCCOPY);
-}
-
 Answer OnWindowMessage(Control& control, HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
@@ -43,7 +32,7 @@ Answer OnWindowMessage(Control& control, HWND window, UINT message, WPARAM wPara
         control.Retire();
         return 0;
     case WM_SIZE: control.Move(ClientRect(window)); return 0;
-    case WM_PAINT: OnPaint(control, window); return 0;
+    case WM_PAINT: PaintBuffered(window, [&control](HDC dc) { control.Paint(dc); }); return 0;
     case WM_ERASEBKGND: return 0;
     case WM_GETDLGCODE: return control.DialogCode();
     case WM_CONTEXTMENU: return control.IsTracking() ? Answer{0} : Answer{};
