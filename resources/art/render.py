@@ -12,10 +12,14 @@ A source holds a command per line; a line that starts with ';' is a comment.
     draw NAME X Y [TURNS]  adds an earlier picture, given clockwise quarter turns about its 0 0
     disc C RADIUS          adds a disc around 0 0
     outline C              surrounds what has been drawn so far
+    box C WIDTH HEIGHT     adds a rectangle at 0 0
+    stroke C WIDTH X Y...  adds a smooth line with round ends through the points, which may be fractions
+    arc C WIDTH X Y R A B  likewise, around X Y with the radius R, clockwise from A to B degrees (0 is to the right)
 
 A cursor's hot spot is its 0 0. A bitmap is as large as what was drawn on it.
 """
 
+import math
 import struct
 import sys
 from pathlib import Path
@@ -28,6 +32,21 @@ STANDARD_PALETTE = ("000000 800000 008000 808000 000080 800080 008080 808080 "
 
 def parse_color(text):
     return tuple(bytes.fromhex(text.ljust(8, "F")))
+
+
+def blend(top, bottom):
+    """One colour laid over another, or over None."""
+    if not bottom or not top[3]:
+        return bottom or top
+    through = bottom[3] * (1 - top[3] / 255)
+    alpha = top[3] + through
+    return (*(round((a * top[3] + b * through) / alpha) for a, b in zip(top[:3], bottom)), round(alpha))
+
+
+def distance_to_segment(point, start, end):
+    """Points are complex numbers."""
+    along = ((point - start) / (end - start)).real if end != start else 0
+    return abs(point - start - (end - start) * min(max(along, 0), 1))
 
 
 class Source:
@@ -67,7 +86,8 @@ class Source:
         for (x, y), color in self.pictures[name].items():
             for _ in range(int(turns)):
                 x, y = -y, x
-            self.pixels[x + int(left), y + int(top)] = color
+            place = x + int(left), y + int(top)
+            self.pixels[place] = blend(color, self.pixels.get(place))
 
     def do_disc(self, key, radius):
         span = range(-int(radius), int(radius) + 1)
@@ -78,6 +98,25 @@ class Source:
         for x, y in list(self.pixels):
             for neighbour in (x - 1, y), (x + 1, y), (x, y - 1), (x, y + 1):
                 self.pixels.setdefault(neighbour, self.colors[key])
+
+    def do_box(self, key, width, height):
+        self.pixels.update({(x, y): self.colors[key] for x in range(int(width)) for y in range(int(height))})
+
+    def do_stroke(self, key, width, *numbers):
+        xs, ys, reach = list(map(float, numbers[::2])), list(map(float, numbers[1::2])), float(width) / 2 + 0.5
+        points = list(map(complex, xs, ys))
+        columns, rows = (range(math.floor(min(values) - reach), math.ceil(max(values) + reach)) for values in (xs, ys))
+        *color, alpha = self.colors[key]
+        for x, y in ((x, y) for x in columns for y in rows):
+            centre = complex(x + 0.5, y + 0.5)
+            cover = min(reach - min(distance_to_segment(centre, *ends) for ends in zip(points, points[1:])), 1)
+            if cover > 0:
+                self.pixels[x, y] = blend((*color, round(alpha * cover)), self.pixels.get((x, y)))
+
+    def do_arc(self, key, width, x, y, radius, start, end):
+        angles = map(math.radians, range(int(start), int(end) + 1))
+        points = [(float(x) + float(radius) * math.cos(a), float(y) + float(radius) * math.sin(a)) for a in angles]
+        self.do_stroke(key, width, *(value for point in points for value in point))
 
 
 def bounds(pixels):
@@ -118,11 +157,15 @@ def encode_cursor(pixels):
 
 
 def encode_bitmap(pixels):
-    """In the 16 standard colours, which the library can replace when it loads the bitmap."""
+    """In the 16 standard colours, which the library can replace when it loads the bitmap, if those are enough."""
     palette = [parse_color(text) for text in STANDARD_PALETTE]
     rows = grid(pixels, *bounds(pixels))
-    header = dib_header(len(rows[0]), len(rows), 4, palette)
-    bits = pack_rows([[palette.index(color) for color in row] for row in rows], 4)
+    if set(pixels.values()) <= set(palette):
+        header = dib_header(len(rows[0]), len(rows), 4, palette)
+        bits = pack_rows([[palette.index(color) for color in row] for row in rows], 4)
+    else:
+        header = dib_header(len(rows[0]), len(rows), 24, [])
+        bits = pack_rows([[int.from_bytes(color[:3], "little") for color in row] for row in rows], 24)
     offset = 14 + len(header)
     return struct.pack("<2sI4xI", b"BM", offset + len(bits), offset) + header + bits
 

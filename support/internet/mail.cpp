@@ -1,3 +1,4 @@
+#include "support/activation/activation.h"
 #include "support/internet/addresses.h"
 #include "support/internet/internet.h"
 #include "support/kit/handle.h"
@@ -68,7 +69,7 @@ private:
 
 HRESULT OpenMailDialog(HWND window, MapiMessage message)
 {
-    const UniqueLibrary mapi(LoadLibraryW(L"MAPI32.DLL"));
+    const UniqueLibrary mapi(LoadSystemLibrary(L"MAPI32.DLL"));
     const auto sendMail = FindExport<LPMAPISENDMAIL>(mapi.Get(), "MAPISendMail");
     if (!sendMail)
         return E_FAIL;
