@@ -116,6 +116,14 @@ constexpr T FromUnitUnclamped(double value)
         return static_cast<T>(TruncateToInt(value * kFullScale<T>));
 }
 
+// A caller's colour as a pixel: bytes are clamped, floats pass as they are.
+template <class Pixel>
+constexpr Pixel PixelFromColor(const VQRGBADOUBLE& color)
+{
+    return kIsFloat<Pixel> ? MapChannels<Pixel>(FromUnitUnclamped<typename Pixel::Value>, color)
+                           : FromUnitColor<Pixel>(color);
+}
+
 // Moves `from` toward `to`. Bytes move by amount / 256, truncated toward zero, so 255 stops one step short.
 constexpr int MoveToward(BYTE from, BYTE to, int amount)
 {

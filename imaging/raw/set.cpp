@@ -20,8 +20,7 @@ HRESULT WINAPI VqDibSetUnscaled(void* bits, const RECT* bounds, int stride, cons
 {
     const VQRGBADOUBLE color{blue, green, red, alpha};
     return RunOnFrame({bits, bounds, stride, rect}, pixelSize, [&]<class Pixel>(const Plane<Pixel>& plane) {
-        const Pixel fill = kIsFloat<Pixel> ? MapChannels<Pixel>(FromUnitUnclamped<typename Pixel::Value>, color)
-                                           : FromUnitColor<Pixel>(color);
+        const auto fill = PixelFromColor<Pixel>(color);
         ForEachPixel(plane, [&](Pixel& pixel) { pixel = fill; });
     });
 }
