@@ -10,17 +10,10 @@ public:
     explicit ScopeExit(Action action) : m_action(std::move(action)) {}
     ScopeExit(const ScopeExit&) = delete;
     ScopeExit& operator=(const ScopeExit&) = delete;
-    ~ScopeExit()
-    {
-        if (m_armed)
-            m_action();
-    }
-
-    void Dismiss() { m_armed = false; }
+    ~ScopeExit() { m_action(); }
 
 private:
     Action m_action;
-    bool m_armed = true;
 };
 
 // Gives a variable a value for a scope.

@@ -26,6 +26,11 @@ UniqueLibrary LoadResourceModule(HINSTANCE module)
     return UniqueLibrary(LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE));
 }
 
+void UseOwnLanguageInstance(tVQLANG& lang)
+{
+    lang.languageInstance = lang.resourceModule ? lang.resourceModule.Get() : lang.module;
+}
+
 void SetLanguage(tVQLANG& lang, LCID lcid)
 {
     LockGuard lock(lang.lock);
@@ -79,7 +84,7 @@ try
         return E_OUTOFMEMORY;
 
     record->resourceModule = LoadResourceModule(module);
-    record->languageInstance = record->resourceModule ? record->resourceModule.Get() : module;
+    UseOwnLanguageInstance(*record);
     *lang = record.release();
     return S_OK;
 }
@@ -92,7 +97,7 @@ HRESULT WINAPI VqLang_Close(HVQLANG lang)
     if (lang && library && lang != library && lang->resourceModule &&
         library->languageInstance == lang->resourceModule.Get())
     {
-        library->languageInstance = library->module;
+        UseOwnLanguageInstance(*library);
     }
     delete lang;
     return S_OK;

@@ -159,7 +159,7 @@ HRESULT WINAPI VqList_Destroy(tVQLIST* list)
 
     if (list->options & VQLIST_CALLER_HEADER)
     {
-        *list = {.options = VQLIST_CALLER_HEADER};
+        *list = {.options = VQLIST_CALLER_HEADER};  // Harmless to destroy again.
         return S_OK;
     }
     SecureZeroMemory(&list->magic, sizeof list->magic);  // A plain store before free would be optimised away.
@@ -343,7 +343,7 @@ HRESULT WINAPI VqList_ShrinkAllocated(tVQLIST* list, int count)
 {
     const auto lock = Hold(*list);
     const int unused = list->capacity - list->count;
-    const int64_t amount = std::min<int64_t>(RoundUp(count < 0 ? unused : count, list->growBy),  // What was asked,
-                                             unused / list->growBy * list->growBy);              // but no item's slot.
+    const int64_t asked = RoundUp(count < 0 ? unused : count, list->growBy);
+    const int64_t amount = std::min<int64_t>(asked, unused - unused % list->growBy);
     return amount > 0 ? SetCapacity(*list, list->capacity - amount) : S_OK;
 }

@@ -38,7 +38,7 @@ public:
         return count > m_list->capacity ? VqList_GrowAllocated(m_list.Get(), count - m_list->capacity) : S_OK;
     }
 
-    // An index outside the list appends. The items must not be the list's own.
+    // An index outside the list appends.
     HRESULT Insert(int index, std::span<const T> items)
     {
         const int count = static_cast<int>(items.size());
@@ -58,23 +58,8 @@ public:
             VqList_DeleteList(m_list.Get(), index, count, FALSE);
     }
 
-    // Returns how many items went.
-    template <class Predicate>
-    int RemoveIf(Predicate predicate)
-    {
-        const int removed = end() - std::remove_if(begin(), end(), predicate);
-        Remove(Count() - removed, removed);
-        return removed;
-    }
-
     // Gives the memory back too.
     void Clear() { m_list.Reset(); }
-
-    void ShrinkToFit()
-    {
-        if (m_list)
-            VqList_ShrinkAllocated(m_list.Get(), -1);
-    }
 
 private:
     UniqueList m_list;

@@ -83,14 +83,19 @@ void WINAPI VqGetByteSizeText2(LONGLONG bytes, wchar_t* buffer)
     FormatByteSize(bytes, buffer, {L"%d bytes", L"$.2f KB", L"$.2f MB", L"$.2f GB"});
 }
 
-void WINAPI VqFourCCToString(DWORD code, wchar_t* buffer)
+void number::FourCCToText(DWORD code, wchar_t* buffer, wchar_t unprintable)
 {
     for (size_t index = 0; index < sizeof code; ++index)
     {
         const auto character = static_cast<BYTE>(code >> (8 * index));
-        buffer[index] = character >= ' ' && character <= '~' ? character : L'.';
+        buffer[index] = character >= ' ' && character <= '~' ? character : unprintable;
     }
     buffer[sizeof code] = 0;
+}
+
+void WINAPI VqFourCCToString(DWORD code, wchar_t* buffer)
+{
+    number::FourCCToText(code, buffer, L'.');
 }
 
 const wchar_t* WINAPI VqGetLabeledStringFixed(LONG value, int decimals, LONG floor, const wchar_t* label)

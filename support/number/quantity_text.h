@@ -14,3 +14,11 @@ VQAPI void WINAPI VqFourCCToString(DWORD code, wchar_t* buffer);
 // a value with `decimals` implied decimals. The result is temporary text of the library's language handle.
 VQAPI const wchar_t* WINAPI VqGetLabeledStringFixed(LONG value, int decimals, LONG floor, const wchar_t* label);
 VQAPI const wchar_t* WINAPI VqGetLabeledStringFloat(float value, int decimals, float floor, const wchar_t* label);
+
+namespace number
+{
+
+// VqFourCCToString with another stand-in for what is not printable.
+void FourCCToText(DWORD code, wchar_t* buffer, wchar_t unprintable);
+
+}  // namespace number

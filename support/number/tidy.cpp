@@ -9,18 +9,21 @@
 namespace
 {
 
+// The position after the last character that is not white space.
+size_t VqFindTrailingWhiteSpace(std::wstring_view text)
+{
+    while (!text.empty() && IsWhiteSpace(text.back()))
+        text.remove_suffix(1);
+    return text.size();
+}
+
 // Copies as much of `source` as fits, less the white space at both ends of that part. The two may overlap.
 int CopyTrimmed(std::span<wchar_t> buffer, const wchar_t* source)
 {
     if (buffer.empty())
         return 0;
     source = VqSkipWhiteSpace(source);
-    size_t length = wcsnlen(source, buffer.size() - 1);
-    while (length > 0 && IsWhiteSpace(source[length - 1]))
-        --length;
-    std::wmemmove(buffer.data(), source, length);
-    buffer[length] = 0;
-    return static_cast<int>(length);
+    return CopyText(buffer, {source, VqFindTrailingWhiteSpace({source, wcsnlen(source, buffer.size() - 1)})});
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "support/system/processor.h"
 
 #include "support/kit/handle.h"
+#include "support/number/quantity_text.h"
 #include "support/system/system.h"
 
 #include <cpuid.h>
@@ -137,11 +138,6 @@ DWORD WINAPI VqGetProcessorCount()
 
 wchar_t* WINAPI VqFourCCToStringCPU(DWORD value, wchar_t* buffer)
 {
-    for (size_t i = 0; i < sizeof value; ++i)
-    {
-        const BYTE character = LOBYTE(value >> 8 * i);
-        buffer[i] = character >= ' ' && character <= '~' ? character : 0;
-    }
-    buffer[sizeof value] = L'\0';
+    number::FourCCToText(value, buffer, L'\0');
     return buffer;
 }

@@ -1,9 +1,11 @@
 #include "support/text/conversion.h"
 
 #include "support/number/number_text.h"
+#include "support/number/tidy.h"
 #include "support/text/format.h"
 
 #include <climits>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -64,6 +66,10 @@ void PrintWithRuntime(Text& text, const Conversion& conversion, std::wstring_vie
     const int precision = std::min(conversion.precision.value_or(kNoPrecision), kMostPrecision);
     text[std::size(text) - 1] = L'\0';
     _snwprintf(text, std::size(text) - 1, pattern, conversion.width, precision, value);
+
+    // The runtime is shared with the host and its other plug-ins, any of which may have given it a locale.
+    if constexpr (std::is_floating_point_v<Value>)
+        VqStringReplaceChars(text, static_cast<BYTE>(*std::localeconv()->decimal_point), L'.');
 }
 
 void WriteInteger(TextWriter& out, const Conversion& conversion, va_list& arguments)

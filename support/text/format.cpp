@@ -11,6 +11,7 @@ namespace
 {
 
 constexpr std::wstring_view kConversionLetters = L"!&*,:EGXcdefgiosuxz";
+constexpr std::wstring_view kSeparatorLetters = L"!&*,:";  // Those of them that take no argument.
 constexpr size_t kLongestName = 260;
 constexpr size_t kLongestConversion = 259;
 
@@ -105,7 +106,7 @@ size_t WriteDirective(TextWriter& out, std::wstring_view rest, va_list& argument
         out << L'%' << text.substr(1);
         return text.size();
     }
-    if (text[letter] < L'A')
+    if (kSeparatorLetters.find(text[letter]) != text.npos)
         return letter + WriteSeparator(out, rest.substr(letter));
 
     const auto conversion = format::ParseConversion(text.substr(1, letter - 1), text[letter], text[0] == L'$');

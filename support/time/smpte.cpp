@@ -57,7 +57,8 @@ _smpteval* MoveByFrames(_smpteval* time, int64_t frames)
 
 int64_t FrameStart(double frames, double frameRate)
 {
-    return number::Truncate(AtRate(frames, frameRate) * kNanosPerSecond + 0.999);
+    constexpr double kRoundUp = 0.999;  // Less than 1, so that an exact start stays where it is.
+    return number::Truncate(AtRate(frames, frameRate) * kNanosPerSecond + kRoundUp);
 }
 
 // Step a field that counts up to `count`, and tell whether it came round.
@@ -109,7 +110,8 @@ _smpteval* WINAPI VQSMPTE_SubtractSMPTE(_smpteval* a, const _smpteval* b)
 
 void WINAPI VQSMPTE_NanoToSMPTE(LONGLONG nanoTime, _smpteval* time)
 {
-    const int64_t frameCount = number::Truncate(FrameRate(time->kind) * ToSeconds(nanoTime) + 0.000005);
+    constexpr double kSlack = 0.000005;  // Keeps a time at the start of a frame from truncating to the one before.
+    const int64_t frameCount = number::Truncate(FrameRate(time->kind) * ToSeconds(nanoTime) + kSlack);
     VQSMPTE_FrameCountToSMPTE(time, static_cast<DWORD>(frameCount));
 }
 

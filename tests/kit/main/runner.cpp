@@ -8,14 +8,16 @@
 namespace
 {
 
-const char* g_runningCase = "start-up";
-
-// Remembers which case runs, so that a crash can name it.
+// Announces each case. scripts/lib/run-test takes these lines out, and names the last one after a crash or a hang.
 struct CaseListener : doctest::IReporter
 {
     explicit CaseListener(const doctest::ContextOptions&) {}
 
-    void test_case_start(const doctest::TestCaseData& data) override { g_runningCase = data.m_name; }
+    void test_case_start(const doctest::TestCaseData& data) override
+    {
+        std::printf("[running] %s\n", data.m_name);
+        std::fflush(stdout);
+    }
 
     void report_query(const doctest::QueryData&) override {}
     void test_run_start() override {}
@@ -36,7 +38,7 @@ bool IsOurModule(HMODULE module)
     return module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"listeditor.dll");
 }
 
-// Prints an address as the linker laid it out, which is what addr2line takes.
+// With the module and where it was loaded, from which the address that addr2line takes can be worked out.
 void PrintCodeAddress(const void* address)
 {
     HMODULE module = nullptr;
@@ -52,7 +54,7 @@ void PrintCodeAddress(const void* address)
 LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
 {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    std::printf("CRASH: exception 0x%08lX in \"%s\"\n", record.ExceptionCode, g_runningCase);
+    std::printf("exception 0x%08lX\n", record.ExceptionCode);
     PrintCodeAddress(record.ExceptionAddress);
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);

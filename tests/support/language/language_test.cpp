@@ -1,14 +1,17 @@
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"
-#include "support/kit/scope.h"
 #include "support/language/resources.h"
+#include "tests/kit/files.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
+#include "tests/kit/windows.h"
 
-#include <filesystem>
+#include <vector>
 
 namespace
 {
+
+const wchar_t* const kResource = MAKEINTRESOURCEW(1);
 
 // A handle on a module. The library is back in English when it goes.
 class Language
@@ -27,11 +30,38 @@ private:
     Unique<HVQLANG, VqLang_Close> m_lang;
 };
 
-void PutResource(const std::filesystem::path& file, const wchar_t* type, UINT id, LANGID language, std::wstring data)
+struct ResourceData
 {
-    const HANDLE update = BeginUpdateResourceW(file.c_str(), FALSE);
-    REQUIRE(UpdateResourceW(update, type, MAKEINTRESOURCEW(id), language, data.data(), data.size() * sizeof(wchar_t)));
+    const wchar_t* type;
+    LANGID language;
+    std::wstring words;
+};
+
+// Writes a module that holds just these resources, each under the id 1.
+void WriteModule(const std::wstring& path, std::vector<ResourceData> resources)
+{
+    wchar_t library[MAX_PATH];
+    GetModuleFileNameW(GetModuleHandleW(L"listeditor.dll"), library, MAX_PATH);
+    REQUIRE(CopyFileW(library, path.c_str(), FALSE));
+    const HANDLE update = BeginUpdateResourceW(path.c_str(), TRUE);
+    for (auto& [type, language, words] : resources)
+        REQUIRE(UpdateResourceW(update, type, kResource, language, words.data(), words.size() * sizeof(wchar_t)));
     REQUIRE(EndUpdateResourceW(update, FALSE));
+}
+
+UniqueLibrary LoadWithoutRunning(const std::wstring& path)
+{
+    UniqueLibrary module(LoadLibraryExW(path.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
+    REQUIRE(module);
+    return module;
+}
+
+// A dialog template without menu, class or controls.
+std::wstring Dialog(const std::wstring& title, short width)
+{
+    const DLGTEMPLATE header{.style = WS_POPUP, .cx = width, .cy = 8};
+    return std::wstring(reinterpret_cast<const wchar_t*>(&header), sizeof header / sizeof(wchar_t)) + L"\0\0"s + title +
+           L'\0';
 }
 
 // The block of the string ids 0 to 15.
@@ -81,27 +111,17 @@ TEST_CASE("strings come in the language that is set, and stay put until it chang
 
 TEST_CASE("a language resource module comes first, and the module fills its gaps")
 {
-    namespace fs = std::filesystem;
-    const fs::path modulePath = fs::temp_directory_path() / "translated.dll";
-    const fs::path languagePath = fs::path(modulePath).replace_extension("LNG");
-    wchar_t library[MAX_PATH];
-    GetModuleFileNameW(GetModuleHandleW(L"listeditor.dll"), library, MAX_PATH);
-    const ScopeExit cleanUp([&] { fs::remove(modulePath), fs::remove(languagePath); });
-    for (const fs::path& path : {modulePath, languagePath})
-    {
-        REQUIRE(CopyFileW(library, path.c_str(), FALSE));
-        REQUIRE(EndUpdateResourceW(BeginUpdateResourceW(path.c_str(), TRUE), FALSE));  // Without its resources.
-    }
-
     // A menu template: its header, a popup "^*File" that is the last item, and in it the command 5, "^*Open".
     const std::wstring menuData = L"\0\0\x90^*File\0\x80\x05^*Open\0"s;
-    PutResource(modulePath, RT_STRING, 1, LCID_ENGLISH, StringBlock({L"^*Open", L"Save\tF2"}));
-    PutResource(modulePath, RT_RCDATA, 1, LCID_ENGLISH, L"module");
-    PutResource(languagePath, RT_STRING, 1, LCID_GERMAN, StringBlock({L"^*Öffnen", L""}));
-    PutResource(languagePath, RT_MENU, 1, LCID_GERMAN, menuData);
+    const std::wstring folder = NewFolder();
+    WriteModule(folder + L"translated.dll", {{RT_STRING, LCID_ENGLISH, StringBlock({L"^*Open", L"Save\tF2"})},
+                                             {RT_RCDATA, LCID_ENGLISH, L"module"}});
+    WriteModule(folder + L"translated.LNG", {{RT_STRING, LCID_GERMAN, StringBlock({L"^*Öffnen", L""})},
+                                             {RT_MENU, LCID_GERMAN, menuData},
+                                             {RT_VERSION, LCID_GERMAN, L"any"},
+                                             {RT_VERSION, LCID_JAPANESE, L"any"}});
 
-    const UniqueLibrary module(LoadLibraryExW(modulePath.c_str(), nullptr, DONT_RESOLVE_DLL_REFERENCES));
-    REQUIRE(module);
+    const UniqueLibrary module = LoadWithoutRunning(folder + L"translated.dll");
     const Language lang(module.Get());
     CHECK(VqGetString(lang, 0) == L"Open"sv);
     CHECK(VqLang_InstFromLang(lang) == module.Get());
@@ -111,20 +131,74 @@ TEST_CASE("a language resource module comes first, and the module fills its gaps
     CHECK(VqGetString(lang, 0) == L"Öffnen"sv);
     CHECK(VqGetMenuString(lang, 1) == L"Save\bF2"sv);
 
-    const HRSRC data = VqFindResource(lang, MAKEINTRESOURCEW(1), RT_RCDATA);
+    const HRSRC data = VqFindResource(lang, kResource, RT_RCDATA);
     CHECK(std::wstring_view(static_cast<wchar_t*>(VqLoadResource(lang, data)), VqSizeofResource(lang, data) / 2) ==
           L"module");
     const wchar_t* types[] = {RT_RCDATA, RT_MENU};
     int index = -1;
-    CHECK(VqFindResourceMulti(lang, MAKEINTRESOURCEW(1), types, 2, &index));
+    CHECK(VqFindResourceMulti(lang, kResource, types, 2, &index));
     CHECK(index == 1);
 
-    const UniqueMenu menu(VqLoadMenu(lang, MAKEINTRESOURCEW(1)));
+    const UniqueMenu menu(VqLoadMenu(lang, kResource));
     wchar_t text[32] = L"";
     GetMenuStringW(menu.Get(), 5, text, 32, MF_BYCOMMAND);
     CHECK(text == L"Open"sv);
     GetMenuStringW(menu.Get(), 0, text, 32, MF_BYPOSITION);
     CHECK(text == L"^*File"sv);
+
+    DWORD size = 0;
+    CHECK(VqLoadResourceCustom(lang, kResource, RT_MENU, &size));
+    CHECK(size == menuData.size() * sizeof(wchar_t));
+    CHECK(VqFindResInstance(lang, kResource, RT_MENU) == VqLang_InstFromLang(lang));
+    CHECK(VqFindResInstance(lang, kResource, RT_RCDATA) == module.Get());
+    CHECK(VqEnumResourceLanguages(lang, 1, text, 6) == 7);
+    CHECK(text == L"DEU,J"sv);
+}
+
+TEST_CASE("dialogs come from the language instance where it has them in the language, else from the module")
+{
+    const std::wstring folder = NewFolder();
+    WriteModule(folder + L"dialogs.dll", {{RT_DIALOG, LCID_ENGLISH, Dialog(L"Name", 40)}});
+    WriteModule(folder + L"japanese.dll", {{RT_DIALOG, LCID_JAPANESE, Dialog(L"名前", 80)}});
+    const UniqueLibrary module = LoadWithoutRunning(folder + L"dialogs.dll");
+    const Language lang(module.Get());
+
+    const DLGPROC reportTitle = [](HWND dialog, UINT message, WPARAM, LPARAM title) CALLBACK -> INT_PTR {
+        if (message == WM_INITDIALOG && title)
+        {
+            *reinterpret_cast<std::wstring*>(title) = WindowText(dialog);
+            EndDialog(dialog, IDOK);
+        }
+        return FALSE;
+    };
+    const auto check = [&](LCID lcid, std::wstring_view expected, int width) {
+        CAPTURE(lcid);
+        lang.Set(lcid);
+        std::wstring title;
+        CHECK(VqDialogBoxParam(lang, kResource, nullptr, reportTitle, reinterpret_cast<LPARAM>(&title)) == IDOK);
+        CHECK(title == expected);
+        SIZE size{};
+        CHECK(VqGetDialogSize(lang, 1, reportTitle, 0, &size));
+        CHECK(size.cx == width * LOWORD(GetDialogBaseUnits()) / 4);
+    };
+    check(LCID_JAPANESE, L"Name", 40);
+    CHECK(VqLang_ChangeLangInst(lang, LoadWithoutRunning(folder + L"japanese.dll").Release()));
+    check(LCID_JAPANESE, L"名前", 80);
+    check(LCID_ENGLISH, L"Name", 40);
+}
+
+TEST_CASE("a right-to-left language mirrors the process")
+{
+    const Language lang;
+    for (const auto& [lcid, expected] :
+         {std::pair<LCID, DWORD>{LCID_GERMAN, 0}, {MAKELANGID(LANG_ARABIC, SUBLANG_DEFAULT), LAYOUT_RTL}})
+    {
+        lang.Set(lcid);
+        DWORD layout = 0;
+        GetProcessDefaultLayout(&layout);
+        CHECK(layout == expected);
+    }
+    CHECK(VqLang_DisableProcessMirroring());
 }
 
 TEST_CASE("no slot of the text ring runs past its end")

@@ -190,6 +190,16 @@ TEST_CASE("lists sort and search")
         CHECK(VqList_FindSpecificItemRange(list.Get(), 0, -1, &key) == (first == last ? -1 : first - sorted.begin()));
     }
 
+    const VqListMatchProc isAbove = [](const void* key, const void* item) CALLBACK -> int {
+        return *static_cast<const int*>(item) <= *static_cast<const int*>(key);
+    };
+    const int limit = 4;
+    const UniqueList unsorted = ListOf({9, 1, 2, 7});
+    CHECK(VqList_FindItemRange(unsorted.Get(), -1, -1, &limit, isAbove) == 0);
+    CHECK(VqList_FindItemRange(unsorted.Get(), 1, 2, &limit, isAbove) == -1);
+    CHECK(VqList_FindItemRange(unsorted.Get(), 1, INT_MAX, &limit, isAbove) == 3);
+    CHECK(VqList_FindSortedInsertIndexRange(unsorted.Get(), &limit, 5, -1, CompareIn) == -1);
+
     const UniqueList equal = ListOf({11, 12});
     VqList_Sort(equal.Get(), 10, CompareIn);
     CHECK(Values(equal.Get()) == std::vector{12, 11});
@@ -213,4 +223,18 @@ TEST_CASE("a locked list keeps a working lock when its header moves")
     CHECK(header.count == 4000);
     VqList_Destroy(&header);
     CHECK(!VqList_IsListFast(&header));
+}
+
+TEST_CASE("a typed list comes into being with its first item, and ignores what lies outside it")
+{
+    List<int> list;
+    list.Remove(0);
+    CHECK(list.IsEmpty());
+    for (int value = 0; value < 100; ++value)
+        REQUIRE(list.Append(value) == S_OK);
+    list.Remove(2, 97);
+    list.Remove(-1, -1);
+    CHECK(list.Insert(1, 7) == S_OK);
+    CHECK(list.Reserve(INT_MAX) == E_OUTOFMEMORY);
+    CHECK(std::vector(list.begin(), list.end()) == std::vector{0, 7, 1, 99});
 }

@@ -35,3 +35,16 @@ TEST_CASE("a window is fetched back only when nothing of it shows")
         CHECK(WindowRect(window).left == leftAfterwards);
     }
 }
+
+TEST_CASE("a window is centred on its monitor")
+{
+    const TestWindow window;
+    RECT screen;
+    VqMonitor_GetMonitorRectFromPt(-5000, 0, &screen, FALSE);
+    CHECK(screen == WindowRect(GetDesktopWindow()));
+
+    VqMonitor_CenterWindow(window);
+    const RECT bounds = WindowRect(window);
+    CHECK(POINT{bounds.left, bounds.top} ==
+          POINT{(screen.right - Width(bounds)) / 2, (screen.bottom - Height(bounds)) / 2});
+}

@@ -1,6 +1,7 @@
 #include "support/kit/text.h"
 #include "support/system/processor.h"
 #include "support/system/windows_version.h"
+#include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 
 #include <cpuid.h>
@@ -86,4 +87,16 @@ TEST_CASE("the probe survives a faulting instruction, and has found SSE2 here")
     CHECK(sysinfo::RunsWithoutFault([] {}));
     CHECK(VqGetCPUSupport(VQCPU_SSE2) == VQCPU_SSE2);
     CHECK((_mm_getcsr() & 0x8040) == 0x8040);
+}
+
+TEST_CASE("the running system is asked about itself")
+{
+    GuardedBuffer<wchar_t> text(8);
+    CHECK(VqGetOS(text.data(), 8));
+    CHECK(text.data() == L"Windows"sv);
+    CHECK(VqOSVersionOK(VQOS_WIN2000, 0));
+    CHECK(!VqIsWin95());
+    CHECK(VqIsHighColor());
+    CHECK(VqIsAllMonitorsHighColor());
+    CHECK(VqFourCCToStringCPU(0x44C84241, text.data()) == L"AB"sv);
 }

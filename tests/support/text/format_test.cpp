@@ -1,4 +1,6 @@
+#include "resources/strings/locale.h"
 #include "support/kit/gdi.h"
+#include "support/kit/scope.h"
 #include "support/language/language.h"
 #include "support/text/ellipsis.h"
 #include "support/text/format.h"
@@ -8,6 +10,8 @@
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"
 #include "tests/kit/windows.h"
+
+#include <clocale>
 
 namespace
 {
@@ -38,6 +42,13 @@ TEST_CASE("conversions print plainly after a percent sign, and in the user's way
     check(L"1500.000 1,500.000 1500", L"1500,000 1.500,000 1500", L"%.3z $.3z %.0z", 1500000, 1500000, 1500);
     check(L"12,345 -1,000.25", L"12.345 -1.000,25", L"$(12345) $(-1000.25)");
     check(L". , :", L", ; :", L"%* %, %:");
+}
+
+TEST_CASE("a locale that the host gives the C runtime does not reach the formatter")
+{
+    const ScopeExit restore([] { std::setlocale(LC_NUMERIC, "C"); });
+    REQUIRE(std::setlocale(LC_NUMERIC, "German"));
+    CHECK(Print(L"%.1f $.1f $.2z", 1234.5, 1234.5, 123450) == L"1234.5 1,234.5 1,234.50");
 }
 
 TEST_CASE("the formatter's grammar")
@@ -106,6 +117,19 @@ TEST_CASE("the setters format, cut what is too long, and leave an equal text alo
     CHECK(WindowText(edit) == L"42 and 43 done\r\n");
     VqMEditPrintF(edit, nullptr);
     CHECK(WindowText(edit).empty());
+
+    Unique<HVQLANG, VqLang_Close> lang;
+    VqLang_Open(lang.Put(), GetModuleHandleW(L"listeditor.dll"), 0, 0);
+    CHECK(VqSetDlgItemTextId(lang.Get(), frame, kEdit, IDS_MUSIC_TIME_LABEL, L"1", L"2") == 8);
+    CHECK(WindowText(edit) == L"ms1bt2tk");
+    CHECK(VqSetWindowTextId(lang.Get(), edit, IDS_MUSIC_TIME_LABEL, longText.c_str(), L"") == kFormatBufferSize - 1);
+}
+
+TEST_CASE("a composed text takes its inserts in any order")
+{
+    wchar_t text[16];
+    CHECK(VqComposeStr(text, std::size(text), L"%2 of %1!d!", 12, L"two") == 9);
+    CHECK(text == L"two of 12"sv);
 }
 
 TEST_CASE("a text is shortened at either end to the longest form that fits")
@@ -136,4 +160,17 @@ TEST_CASE("a text is shortened at either end to the longest form that fits")
         CHECK(VqCalcStringEllipsisFromEnd(dc, text.data(), 11, c.width) == c.fits);
         CHECK(text.data() == c.keepEnd);
     }
+}
+
+TEST_CASE("dots that are narrower than the letter they replace still leave room for the terminator")
+{
+    const ClientDc dc(nullptr);
+    const SelectedObject font(dc, GetStockObject(DEFAULT_GUI_FONT));
+    SIZE whole;
+    GetTextExtentPoint32W(dc, L"WWWWWW", 6, &whole);
+
+    GuardedBuffer<wchar_t> text(7);
+    CopyText(text, L"WWWWWW");
+    CHECK(VqCalcStringEllipsis(dc, text.data(), 7, whole.cx));
+    CHECK(text.data() == L"WWW..."sv);
 }
