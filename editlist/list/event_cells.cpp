@@ -1,5 +1,6 @@
 #include "editlist/list/event_cells.h"
 
+#include "editlist/common/channels.h"
 #include "resources/strings/list.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
@@ -20,21 +21,6 @@ bool IsDataColumn(int column)
 EventFieldFlags FieldOf(int dataColumn)
 {
     return kDataFields[dataColumn - kFirstDataColumn];
-}
-
-// The channel that a track gives all its events, if it has one.
-std::optional<LONG> TrackChannel(CVqRZLPlugin& plugin, const RZLItemKey& key)
-{
-    plugin::TrackInfo track;
-    if (plugin.Host().GetTrackInfo(key, track) != S_OK || track.channel < 0 || track.channel >= RZL_CHANNEL_COUNT)
-        return std::nullopt;
-    return track.channel;
-}
-
-// Channels are counted from 1 for the user.
-LONG ChannelNumber(LONG channel)
-{
-    return static_cast<LONG>(static_cast<DWORD>(channel) + 1);
 }
 
 void FormatTime(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent& event, EventTimeFormat format,
@@ -101,7 +87,7 @@ void FormatCell(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent&
             CopyText(text, LibraryString(IDS_NO_CHANNEL));
         else
             FormatText(text, LibraryString(IDS_CHANNEL_NUMBER),
-                       ChannelNumber(TrackChannel(plugin, key).value_or(event.channel)));
+                       ChannelNumber(TrackChannel(plugin.Host(), key).value_or(event.channel)));
         break;
     case kMessageColumn:
         plugin.Text().FormatEventMessage(event, text, event.kind == RZL_KIND_RPN ? form : form | kFieldKindName);
@@ -121,7 +107,8 @@ CellEditor EditorOfCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column)
     if (plugin.Host().ReadEvent(key, event) != S_OK)
         return CellEditor::None;
     const bool hasOwnTime = column == kMeasuresColumn && !(event.flags & RZL_EVENT_TIME_LOCKED);
-    const bool hasOwnChannel = column == kChannelColumn && !(event.kind & RZL_KINDS_LONG) && !TrackChannel(plugin, key);
+    const bool hasOwnChannel =
+        column == kChannelColumn && !(event.kind & RZL_KINDS_LONG) && !TrackChannel(plugin.Host(), key);
     return hasOwnTime || hasOwnChannel ? CellEditor::InPlace : CellEditor::None;
 }
 

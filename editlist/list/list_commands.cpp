@@ -1,8 +1,11 @@
 // The list dialog's commands. One that cannot reach the host does nothing.
+#include "editlist/dialogs/dialogs.h"
 #include "editlist/list/list_dialog.h"
+#include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
 #include "support/help/help.h"
+#include "support/kit/scope.h"
 
 namespace editlist
 {
@@ -25,6 +28,12 @@ void ListDialog::RunCommand(UINT command)
 {
     switch (command)
     {
+    case ID_INSERT_EVENT:
+    case ID_STEP_RECORDING:
+    case ID_EVENT_FILTER:
+    case ID_QUANTIZE:
+    case ID_PREFERENCES:
+    case ID_ABOUT: OpenDialog(command); break;
     case ID_EDIT_EVENT: m_grid.EditFirstSelected(); break;
     case ID_DELETE: m_grid.DeleteSelection(); break;
     case ID_MARK_LOOP_START: MarkLoop(&Loop::MoveStart); break;
@@ -83,7 +92,7 @@ void ListDialog::MarkLoop(void (Loop::*moveEnd)(LONGLONG))
     const bool isPlaying = transport.IsPlaying();
     std::optional<LONGLONG> time;
     if (!isPlaying)
-        time = m_plugin->Events().GetEventTime(m_grid.FirstSelectedRow().value_or(0));
+        time = SelectedTime();
     else if (RZLTimePosition cursor; transport.GetCursor(cursor) == S_OK)
         time = cursor.time;
     if (!time)
@@ -129,6 +138,50 @@ void ListDialog::ApplyHideButtons()
     m_grid.Recount();
 }
 
-void ListDialog::OpenEventDialog(const RZLItemKey&) {}
+// Of the first selected event, or of the first event.
+std::optional<LONGLONG> ListDialog::SelectedTime() const
+{
+    return m_plugin->Events().GetEventTime(m_grid.FirstSelectedRow().value_or(0));
+}
+
+void ListDialog::OpenDialog(UINT command)
+{
+    CVqRZLPlugin& plugin = *m_plugin.Get();
+    RunModal([&](ListEditorViewSettings& settings) {
+        switch (command)
+        {
+        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0)); break;
+        case ID_STEP_RECORDING:
+            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), m_page.StepWindow());
+            break;
+        case ID_EVENT_FILTER:
+            if (RunFilterDialog(m_window, plugin))
+                m_grid.Recount();
+            break;
+        case ID_QUANTIZE: RunQuantizeDialog(m_window, plugin, settings, m_grid.SelectedEvents()); break;
+        case ID_PREFERENCES:
+            RunPreferencesDialog(m_window, plugin);
+            ShowButtonStates();
+            break;
+        case ID_ABOUT: RunAboutDialog(m_window); break;
+        }
+    });
+}
+
+void ListDialog::OpenEventDialog(const RZLItemKey& key)
+{
+    RunModal([&](ListEditorViewSettings&) { RunEditDialog(m_window, *m_plugin.Get(), key); });
+}
+
+// One dialog at a time. The object has the settings back as soon as it closes, whenever the host may save them.
+void ListDialog::RunModal(const std::function<void(ListEditorViewSettings&)>& run)
+{
+    if (m_dialogOpen)
+        return;
+    const ScopedValue open(m_dialogOpen, true);
+    ListEditorViewSettings settings = m_plugin->GetViewSettings();
+    run(settings);
+    m_plugin->SetViewSettings(settings);
+}
 
 }  // namespace editlist

@@ -1,9 +1,9 @@
 // The list dialog's messages, and showing the host's state.
 #include "editlist/list/list_dialog.h"
 
+#include "editlist/common/track_box.h"
 #include "editlist/list/event_cells.h"
 #include "editlist/list/layout.h"
-#include "editlist/list/track_box.h"
 #include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "support/help/help.h"
@@ -205,7 +205,7 @@ void ListDialog::ShowTracks(int fallbackIndex)
 
 void ListDialog::ShowButtonStates()
 {
-    const bool canMonitor = !m_plugin->Ports().HasNoMidiOutput() && m_plugin->GetPortId(RZLPortKind::Output) != 0;
+    const bool canMonitor = !m_plugin->Ports().HasNoMidiOutput() && m_plugin->Ports().Outputs().HasSelection();
     if (!canMonitor)
         m_plugin->SetAudition(false);
     m_toolbars.Enable(ID_MONITOR, canMonitor);
@@ -234,8 +234,8 @@ void ListDialog::ShowPosition()
         return;
     ShowTime(m_window, IDC_POSITION, *m_plugin.Get(), cursor.time, cursor.timeUnit);
 
-    // Moving the selection would store a cell that is half typed, or change what a menu is about.
-    if (!m_plugin->Transport().IsPlaying() || m_grid.IsBusy())
+    // Moving the selection would store a cell that is half typed, or change what a menu or a dialog is about.
+    if (!m_plugin->Transport().IsPlaying() || m_grid.IsBusy() || m_dialogOpen)
         return;
     if (const auto row = m_follower.Advance(cursor.time))
         m_grid.ShowRow(*row);

@@ -8,6 +8,7 @@
 #include "plugin/object/list_editor_plugin.h"
 #include "support/theme/theme.h"
 
+#include <functional>
 #include <memory>
 
 class CListEditorPage;
@@ -51,6 +52,9 @@ private:
     void GoToRow(int row);
     void ApplySolo();
     void ApplyHideButtons();
+    std::optional<LONGLONG> SelectedTime() const;
+    void OpenDialog(UINT command);
+    void RunModal(const std::function<void(ListEditorViewSettings&)>& run);
 
     std::shared_ptr<ListDialog> m_self;  // The window's share. Each message being handled holds another.
     CListEditorPage& m_page;
@@ -60,6 +64,7 @@ private:
     Toolbars m_toolbars;
     EventGrid m_grid{*m_plugin.Get(), *this};
     Follower m_follower{*m_plugin.Get()};
+    bool m_dialogOpen = false;
 };
 
 }  // namespace editlist

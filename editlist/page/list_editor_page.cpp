@@ -1,5 +1,6 @@
 #include "editlist/page/list_editor_page.h"
 
+#include "editlist/dialogs/dialogs.h"
 #include "editlist/list/list_dialog.h"
 #include "resources/strings/list.h"
 #include "support/help/help.h"
@@ -46,6 +47,13 @@ void CListEditorPage::OnWindowDestroyed(HWND window)
 {
     if (window == Window())
         SetWindow(nullptr);
+}
+
+HRESULT CListEditorPage::OnLiveNote(const RZLMidiEvent& note)
+{
+    if (m_stepWindow)
+        SendMessageW(m_stepWindow, editlist::WM_STEP_LIVE_NOTE, 0, reinterpret_cast<LPARAM>(&note));
+    return S_OK;
 }
 
 STDMETHODIMP CListEditorPage::SetPageSite(IPropertyPageSite* site)

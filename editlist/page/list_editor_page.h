@@ -18,6 +18,10 @@ public:
     // The window may go with its parent, without Deactivate.
     void OnWindowDestroyed(HWND window);
 
+    // The step recorder's window, which gets the live notes; null while there is none.
+    HWND& StepWindow() { return m_stepWindow; }
+    HRESULT OnLiveNote(const RZLMidiEvent& note) override;
+
     STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;
     STDMETHODIMP Activate(HWND parent, const RECT* rect, BOOL modal) override;
     STDMETHODIMP GetPageInfo(PROPPAGEINFO* info) override;
@@ -26,5 +30,6 @@ private:
     CListEditorPage() = default;
 
     SIZE m_size{};
+    HWND m_stepWindow = nullptr;
     editlist::ToolbarImages m_images;
 };

@@ -1,0 +1,105 @@
+#include "editlist/dialogs/event_fields.h"
+
+#include "editlist/common/channels.h"
+#include "plugin/text/event_values.h"
+#include "resources/dialog_ids.h"
+#include "resources/strings/list.h"
+#include "support/text/format.h"
+#include "support/text/window_text.h"
+
+#include <windowsx.h>
+
+namespace editlist
+{
+namespace
+{
+
+constexpr std::pair<int, EventFieldFlags> kControls[] = {
+    {IDC_START, kFieldStart}, {IDC_CHANNEL, kFieldChannel}, {IDC_FIELD1, kField1},    {IDC_FIELD2, kField2},
+    {IDC_FIELD3, kField3},    {IDC_FIELD4, kField4},        {IDC_META_TEXT, kField4},
+};
+
+using FieldText = event_text::Meta::TextBuffer;
+
+bool IsOneByte(const RZLMidiEvent& event, EventFieldFlags field)
+{
+    if (event.kind == RZL_KIND_NOTE_ON)
+        return field != kField4;
+    return (event.kind & RZL_KINDS_SHORT) && event.kind != RZL_KIND_PITCH_BEND;
+}
+
+}  // namespace
+
+void FormatField(CVqRZLPlugin& plugin, const RZLMidiEvent& event, EventFieldFlags field, std::span<wchar_t> text)
+{
+    if (field == kFieldStart)
+        plugin.Text().FormatEventTime(event.start, event.timeUnit, EventTimeFormat::Measures, false, text);
+    else if (field == kFieldChannel)
+        FormatText(text, LibraryString(IDS_CHANNEL_NUMBER), ChannelNumber(event.channel));
+    else if (IsOneByte(event, field))
+        FormatText(text, L"%d", event.data[FieldIndex(field)]);
+    else
+        plugin.Text().FormatEventField(event, text, field | kEditForm);
+}
+
+void StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags field, const wchar_t* text,
+                LONGLONG earliest)
+{
+    // A time may be finer than its text, and must not be rounded by merely passing through its field.
+    FieldText shown;
+    FormatField(plugin, event, field, shown);
+    if (*text == 0 || std::wstring_view(text) == shown.data())
+        return;
+
+    IRZLTimeConverter* converter = plugin.Host().TimeConverter();
+    if (field == kFieldStart)
+    {
+        LONGLONG start = event.start;
+        if (MidiEventText_ParseTime(converter, text, event.timeUnit, 0, start) == S_OK && start >= earliest)
+            event.start = start;
+    }
+    else if (field != kFieldChannel)
+    {
+        MidiEventText_SetField(converter, event, field | kEditForm, text);
+    }
+    else if (const auto number = event_text::FirstNumber(text))
+    {
+        event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
+    }
+}
+
+void EventFields::Show() const
+{
+    for (const auto& [control, field] : kControls)
+        Show(control, field);
+    Edit_SetReadOnly(GetDlgItem(m_dialog, IDC_CHANNEL), m_target.channel.has_value());
+}
+
+void EventFields::Take(int control) const
+{
+    const auto entry = std::ranges::find(kControls, control, &std::pair<int, EventFieldFlags>::first);
+    const HWND edit = GetDlgItem(m_dialog, control);
+    if (entry == std::end(kControls) || !edit || !(GetWindowStyle(edit) & WS_VISIBLE))
+        return;
+    FieldText text{};
+    GetWindowTextW(edit, text.data(), text.size());
+    StoreField(m_plugin, m_event, entry->second, text.data(), m_target.start);
+    Show(control, entry->second);
+}
+
+void EventFields::TakeAll() const
+{
+    for (const auto& [control, field] : kControls)
+        Take(control);
+}
+
+void EventFields::Show(int control, EventFieldFlags field) const
+{
+    RZLMidiEvent shown = m_event;
+    shown.channel = m_target.channel.value_or(shown.channel);
+    FieldText text;
+    FormatField(m_plugin, shown, field, text);
+    VqSetDlgItemTextNoFlash(m_dialog, control, L"%s", text.data());
+}
+
+}  // namespace editlist
