@@ -149,6 +149,28 @@ private:
     GuardedBuffer<DWORD> m_info;
 };
 
+// Calls a one-buffer operation on all of an image, with the arguments that follow the pixel size.
+template <class Operation, class... Arguments>
+HRESULT RunOn(Operation operation, const TestImage& image, Arguments... arguments)
+{
+    return operation(image.Top(), &image.bounds, image.Pitch(), nullptr, image.PixelSize(), arguments...);
+}
+
+// The same for a two-buffer operation.
+template <class Operation, class... Arguments>
+HRESULT RunBetween(Operation operation, const TestImage& to, const TestImage& from, Arguments... arguments)
+{
+    return operation(to.Top(), &to.bounds, to.Pitch(), nullptr, from.Top(), &from.bounds, from.Pitch(), nullptr,
+                     to.PixelSize(), arguments...);
+}
+
+template <class T>
+bool IsNear(const imaging::Bgra<T>& a, const imaging::Bgra<T>& b, double tolerance = 1e-6)
+{
+    const auto close = imaging::MapChannels<VQRGBA>([&](T x, T y) { return std::abs(x - y) <= tolerance; }, a, b);
+    return close == GrayPixel(1);
+}
+
 // None for a type that needs none.
 inline std::vector<VQRGBA> RandomPalette(std::mt19937& random, VQPIXELTYPE type)
 {
