@@ -41,7 +41,7 @@ void Grid::RepaintCells(const SpreadRange& range) const
 void Grid::RepaintWithHeaders(const SpreadRange& range) const
 {
     const RECT rect = DirtyRect(range);
-    for (const RECT& part : {rect, RECT{0, rect.top, layout.rowHeaderWidth, rect.bottom},
+    for (const RECT& part : {rect, RECT{0, rect.top, layout.rowHeaderWidth + 1, rect.bottom},
                              RECT{rect.left, 0, rect.right, layout.headerHeight}})
         InvalidateRect(window, &part, FALSE);
     if (Covers(range, {SPREAD_WHOLE, SPREAD_WHOLE}))

@@ -91,8 +91,7 @@ std::optional<Cell> MoveByKey(UINT key, bool shift, Cell from, const Reach& reac
     switch (key)
     {
     case VK_TAB: return shift ? Cell{from.row, StepBack(from.column, 1, false)} : NextInReadingOrder(from, reach.last);
-    case VK_PRIOR:
-        return Cell{StepBack(from.row, page, upToWhole && (from.row == 0 || IsWhole(from.row))), from.column};
+    case VK_PRIOR: return Cell{StepBack(from.row, page, upToWhole), from.column};
     case VK_NEXT: return Cell{StepForward(from.row, page, reach.lastWithAppendRow), from.column};
     case VK_END: return reach.last;
     case VK_HOME: return Cell{};

@@ -87,6 +87,7 @@ private:
         m_grid.RepaintSelection();
         const bool dropsRanges = m_grid.selection.Ranges().size() > 1;
         m_grid.selection.KeepOnlyOpenRange();
+        m_grid.RepaintSelection();
         if (!m_grid.ExtendTo(cell) && dropsRanges)
             m_grid.NotifyCurrent(SPN_SELCHANGED);
         if (m_grid.options.HasEx(SPS_EX_SELECTONRELEASE))

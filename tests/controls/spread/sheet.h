@@ -4,6 +4,7 @@
 #include "controls/spread/spread.h"
 #include "resources/class_names.h"
 #include "support/theme/theme.h"
+#include "tests/kit/input.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"
 
@@ -29,23 +30,6 @@ enum class Look
     Themed
 };
 
-// Holds Shift and Ctrl down for this thread, as MK_ bits say.
-class HeldKeys
-{
-public:
-    explicit HeldKeys(WPARAM keys) { Set(keys); }
-    ~HeldKeys() { Set(0); }
-
-private:
-    static void Set(WPARAM keys)
-    {
-        BYTE state[256]{};
-        state[VK_SHIFT] = (keys & MK_SHIFT) ? 0x80 : 0;
-        state[VK_CONTROL] = (keys & MK_CONTROL) ? 0x80 : 0;
-        SetKeyboardState(state);
-    }
-};
-
 // Five editable columns, ten digits wide, whose cells read "row.column" until something is stored in them.
 class Sheet
 {
@@ -57,16 +41,23 @@ public:
         frame.onMessage = [this](UINT message, WPARAM wParam, LPARAM lParam) {
             return OnMessage(message, wParam, lParam);
         };
+        CreateGrid(style, extended);
+        UpdateWindow(grid);
+        heard.clear();
+    }
+
+    void CreateGrid(DWORD style, UINT extended)
+    {
+        DestroyWindow(grid);
         grid = frame.AddChild(SPREAD_CLASS, style | WS_HSCROLL | WS_VSCROLL, {10, 10, 460, 290}, kId);
         REQUIRE(grid);
+        columns.clear();
         for (WORD i = 0; i < 5; ++i)
             columns.push_back({80, 0, SPCOL_EDITABLE | SPA_LEFT, static_cast<WORD>(2 * i), i, nullptr});
         SetColumns();
         Send(SPM_SETEXSTYLE, extended);
         Send(SPM_SETCALLBACKS, 0, &m_callbacks);
         SetFocus(grid);
-        UpdateWindow(grid);
-        heard.clear();
     }
 
     ~Sheet()
@@ -81,7 +72,8 @@ public:
     {
         return SendMessageW(grid, message, wParam, lParam);
     }
-    LRESULT Send(UINT message, WPARAM wParam, const void* record) const
+    template <class Record>
+    LRESULT Send(UINT message, WPARAM wParam, const Record* record) const
     {
         return Send(message, wParam, reinterpret_cast<LPARAM>(record));
     }
@@ -141,17 +133,6 @@ public:
     {
         Mouse(WM_RBUTTONDOWN, point, MK_RBUTTON);
         Mouse(WM_RBUTTONUP, point);
-    }
-
-    // To the window that has the focus, with the character that the key gives.
-    void Key(UINT key, WPARAM held = 0, LPARAM keyData = 1) const
-    {
-        const HeldKeys keys(held);
-        const MSG message{GetFocus(), WM_KEYDOWN, key, keyData};
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-        for (MSG character; PeekMessageW(&character, nullptr, WM_CHAR, WM_CHAR, PM_REMOVE);)
-            DispatchMessageW(&character);
     }
 
     HWND Edit() const { return reinterpret_cast<HWND>(Send(SPM_GETEDIT)); }

@@ -1,0 +1,234 @@
+#include "support/kit/gdi.h"
+#include "tests/controls/spread/sheet.h"
+
+#include <random>
+
+using namespace sheet;
+
+namespace
+{
+
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kGreen = RGB(0, 255, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kLineGrey = RGB(0xC0, 0xC0, 0xC0);
+
+// A pixel of the cell that no text reaches.
+COLORREF BackOf(const Sheet& s, UINT row, UINT column)
+{
+    const RECT cell = s.Rect(row, column);
+    return Snapshot(s.grid).At(cell.right - 4, cell.top + 4);
+}
+
+void Paint(HDC dc, const RECT& rect, COLORREF color)
+{
+    FillRect(dc, &rect, UniqueBrush(CreateSolidBrush(color)).Get());
+}
+
+// Over a colour that the grid never uses, so that whatever it leaves out shows.
+Snapshot PaintedAfresh(const Sheet& s)
+{
+    UpdateWindow(s.grid);
+    Paint(ClientDc(s.grid), ClientRect(s.grid), kGreen);
+    InvalidateRect(s.grid, nullptr, FALSE);
+    return Snapshot(s.grid);
+}
+
+}  // namespace
+
+TEST_CASE("Spread: the selection's colours follow the focus, and the rest the parent")
+{
+    Sheet s(kRanges | kLines | SPS_FRAMEONLYFOCUSED, 0, 6);
+    s.onColors = [](HDC dc) { SetBkColor(dc, kBlue); };
+    s.Drag(s.At(1, 1), s.At(2, 2));
+    InvalidateRect(s.grid, nullptr, FALSE);
+    const RECT current = s.Rect(1, 1);
+    const auto frameWidth = [&] {
+        return Snapshot(s.grid).Count(GetSysColor(COLOR_WINDOWFRAME),
+                                      {current.right - 3, current.top + 4, current.right + 3, current.top + 5});
+    };
+    CHECK(BackOf(s, 2, 2) == GetSysColor(COLOR_HIGHLIGHT));
+    CHECK(BackOf(s, 2, 3) == kBlue);
+    CHECK(BackOf(s, 9, 3) == kBlue);
+    CHECK(frameWidth() == 2);
+    SetFocus(s.frame);
+    CHECK(BackOf(s, 2, 2) == GetSysColor(COLOR_BTNFACE));
+    CHECK(frameWidth() == 0);
+
+    Sheet rows(SPS_WHOLEROWS);
+    rows.Click(3, 1);
+    CHECK(BackOf(rows, 3, 4) == GetSysColor(COLOR_HIGHLIGHT));
+    CHECK(BackOf(rows, 0, 4) == GetSysColor(COLOR_WINDOW));
+}
+
+TEST_CASE("Spread: grid lines")
+{
+    const struct
+    {
+        UINT style, extended;
+        bool underRow2, underRow3, vertical;
+    } cases[] = {
+        {kLines, 0, true, true, true},
+        {SPS_SOLIDLINES | SPS_VERTLINES, 0, false, false, true},
+        {kLines, SPS_EX_ASKROWLINES, false, true, true},
+        {SPS_SOLIDLINES, SPS_EX_ASKROWLINES, false, false, false},
+    };
+    for (const auto& c : cases)
+    {
+        const Sheet s(c.style, c.extended);
+        const Snapshot shot(s.grid);
+        const RECT cell = s.Rect(3, 2);
+        CHECK((shot.At(cell.right - 4, cell.top - 1) == kLineGrey) == c.underRow2);
+        CHECK((shot.At(cell.right - 4, cell.bottom - 1) == kLineGrey) == c.underRow3);
+        CHECK((shot.At(cell.right, cell.top + 4) == kLineGrey) == c.vertical);
+    }
+    const Sheet dotted(SPS_HORZLINES);
+    const RECT cell = dotted.Rect(3, 2);
+    CHECK(Snapshot(dotted.grid).Count(0, {cell.left, cell.bottom - 1, cell.left + 20, cell.bottom}) == 10);
+}
+
+TEST_CASE("Spread: text is aligned, coloured and shortened")
+{
+    Sheet s;
+    const auto shown = [&](const std::wstring& text, WORD alignment) {
+        s.texts[{2, 2}] = text;
+        s.onCell = [=](UINT, UINT, SpreadCell& cell) {
+            cell.flags = SPCELL_ALIGNMENT | SPCELL_COLOR, cell.alignment = alignment, cell.color = kRed;
+        };
+        s.Send(SPM_REDRAWCELL, 2, 2);
+        return Snapshot(s.grid);
+    };
+    const RECT cell = s.Rect(2, 2);
+    const int third = Width(cell) / 3;
+    for (const auto& [alignment, part] : {std::pair{SPA_LEFT, 0}, {SPA_CENTER, 1}, {SPA_RIGHT, 2}})
+    {
+        const Snapshot shot = shown(L"H", alignment);
+        for (int i = 0; i < 3; ++i)
+        {
+            const RECT area{cell.left + i * third + 1, cell.top, cell.left + (i + 1) * third + 1, cell.bottom};
+            CHECK((shot.Count(GetSysColor(COLOR_WINDOW), area) < Width(area) * Height(area)) == (i == part));
+            CHECK(shot.Count(GetSysColor(COLOR_WINDOWTEXT), area) == 0);
+        }
+    }
+
+    const Snapshot shortened = shown(std::wstring(40, L'0'), SPA_LEFT);
+    int matches = 0;
+    for (size_t digits = 7; digits < 10; ++digits)
+        matches += shown(std::wstring(digits, L'0') + L"...", SPA_LEFT) == shortened;
+    CHECK(matches > 0);
+}
+
+TEST_CASE("Spread: image strips show the flagged frames, from the row of their state")
+{
+    Sheet s;
+    const UniqueBitmap strip(CreateCompatibleBitmap(ClientDc(s.grid), 16, 16));
+    {
+        const MemoryDc dc(nullptr, strip.Get());
+        Paint(dc, {0, 0, 8, 8}, kRed);
+        Paint(dc, {8, 0, 16, 8}, kGreen);
+        Paint(dc, {0, 8, 16, 16}, kBlue);
+    }
+    s.columns[0].flags = SPCOL_IMAGESTRIP | SPA_CENTER;
+    s.onCell = [&](UINT row, UINT, SpreadCell& cell) {
+        cell.image = strip.Get();
+        cell.imageWidth = cell.frameHeight = 8;
+        cell.flags = row == 1 ? SPCELL_FIRSTFRAME << 1 : SPCELL_FIRSTFRAME * 3;
+    };
+    InvalidateRect(s.grid, nullptr, FALSE);
+    const Snapshot shot(s.grid);
+    const auto counts = [&](UINT row) {
+        const RECT cell = s.Rect(row, 0);
+        return RECT{shot.Count(kRed, cell), shot.Count(kGreen, cell), shot.Count(kBlue, cell)};
+    };
+    CHECK(counts(0) == RECT{0, 0, 128});
+    CHECK(counts(1) == RECT{0, 64, 0});
+    CHECK(counts(2) == RECT{64, 64, 0});
+}
+
+TEST_CASE("Spread: a check box shows its opposite while it is pressed")
+{
+    for (const Look look : {Look::Classic, Look::Themed})
+    {
+        Sheet s(0, 0, 3, look);
+        s.columns[0].flags = SPCOL_IMAGESTRIP | SPCOL_PRESS;
+        const auto shown = [&](WORD state) {
+            s.onCell = [=](UINT row, UINT, SpreadCell& cell) { cell.flags = SPCELL_BUTTON | (row == 0 ? state : 0); };
+            return PaintedAfresh(s);
+        };
+        const Snapshot checkedAndPushed = shown(SPCELL_CHECKED | SPCELL_PUSHED);
+        CHECK(shown(SPCELL_RADIO) != shown(0));
+        CHECK(shown(0) != checkedAndPushed);
+        s.Press(s.At(0, 0));
+        CHECK(Snapshot(s.grid) == checkedAndPushed);
+    }
+}
+
+TEST_CASE("Spread: only what must be painted is asked for")
+{
+    Sheet s(kLines);
+    const auto asked = [&](UINT message, WPARAM wParam, LPARAM lParam = 0) {
+        s.cellsAsked = 0;
+        s.Send(message, wParam, lParam);
+        UpdateWindow(s.grid);
+        return s.cellsAsked;
+    };
+    CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, 0)) == 0);
+    CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_CELL)) == 9);  // The margin reaches into the neighbours.
+    CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_ROW)) == 15);
+    CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_ASKEXTENT)) == 15);
+    CHECK(asked(WM_VSCROLL, SB_LINEDOWN) <= 30);
+
+    s.absentRow = 4;
+    const RECT absent = s.Rect(4, 2);
+    CHECK(PaintedAfresh(s).At(absent.left + 4, absent.top + 4) == kGreen);
+    CHECK(BackOf(s, 5, 2) == GetSysColor(COLOR_WINDOW));
+    s.Send(SPM_FREEZE, TRUE);
+    CHECK(asked(SPM_RECOUNT, 0) == 0);
+    CHECK(asked(SPM_FREEZE, FALSE) > 50);
+}
+
+TEST_CASE("Spread: after any action the window shows what a full repaint would")
+{
+    const struct
+    {
+        DWORD style;
+        UINT extended;
+        Look look;
+    } cases[] = {
+        {kLines | kRanges | SPS_CELLS | SPS_WHOLEROWS | SPS_WHOLECOLUMNS | SPS_DRAGROWS, 0, Look::Classic},
+        {kLines | SPS_MULTIROW | SPS_CELLS | SPS_WHOLEROWS | WS_BORDER,
+         SPS_EX_MULTIRANGE | SPS_EX_ASKROWLINES | SPS_EX_FULLLASTPAGE, Look::Themed},
+        {kRanges | SPS_STRETCHLAST, SPS_EX_SELECTONRELEASE, Look::Themed},
+    };
+    constexpr UINT kKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_TAB};
+    constexpr WPARAM kHeld[] = {0, MK_SHIFT, MK_CONTROL};
+    std::mt19937 random(11);
+    for (const auto& c : cases)
+    {
+        Sheet s(c.style | SPS_RESIZECOLUMNS, c.extended, 40, c.look);
+        for (SpreadColumn& column : s.columns)
+            column.width = 140;
+        s.SetColumns(1);
+        const auto anyPoint = [&] { return POINT{static_cast<int>(random() % 400), static_cast<int>(random() % 240)}; };
+        for (int step = 0; step < 120; ++step)
+        {
+            const UINT action = random() % 10;
+            const WPARAM held = kHeld[random() % 3];
+            const POINT point = anyPoint();
+            switch (action)
+            {
+            case 0: s.Drag(point, point, held); break;
+            case 1: s.Drag(point, anyPoint(), held); break;
+            case 2: s.Send(WM_VSCROLL, random() % 4); break;
+            case 3: s.Send(WM_HSCROLL, random() % 4); break;
+            case 4: s.SetRows(random() % 60); break;
+            case 5: MoveWindow(s.grid, 10, 10, 300 + point.x / 3, 160 + point.y / 2, TRUE); break;
+            default: PressKey(kKeys[random() % std::size(kKeys)], held);
+            }
+            INFO("case ", &c - cases, ", step ", step, ", action ", action);
+            const Snapshot shown(s.grid);
+            REQUIRE(shown == PaintedAfresh(s));
+            REQUIRE(shown.Count(kGreen, ClientRect(s.grid)) == 0);
+        }
+    }
+}
