@@ -26,10 +26,3 @@ void DrawFrame(HDC dc, RECT& rect, COLORREF color)
 {
     DrawBorder(dc, rect, color, color);
 }
-
-int TextWidth(HDC dc, std::wstring_view text)
-{
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text.data(), text.size(), &size);
-    return size.cx;
-}

@@ -4,15 +4,11 @@
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
 
-#include <string_view>
-
 // Leaves the colour as the context's back colour.
 void Fill(HDC dc, const RECT& rect, COLORREF color);
 // A line just inside the rectangle, which shrinks to what the line encloses.
 void DrawBorder(HDC dc, RECT& rect, COLORREF bottomRight, COLORREF topLeft);
 void DrawFrame(HDC dc, RECT& rect, COLORREF color);
-
-int TextWidth(HDC dc, std::wstring_view text);
 
 // Answers WM_PAINT without flicker: `paint` draws the whole client area off screen, if there is memory for that.
 template <class Paint>

@@ -81,8 +81,7 @@ void SpinnerInst::UnbindBuddy()
 
 void SpinnerInst::PlaceBesideBuddy() const
 {
-    RECT edit = WindowRect(m_buddy);
-    MapWindowPoints(nullptr, GetParent(m_host), reinterpret_cast<POINT*>(&edit), 2);
+    const RECT edit = MapRect(nullptr, GetParent(m_host), WindowRect(m_buddy));
     SetWindowPos(m_host, nullptr, edit.right, edit.top, kWidthBesideBuddy, Height(edit), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

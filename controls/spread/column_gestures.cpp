@@ -172,7 +172,7 @@ public:
         }
         RECT clip = ClientRect(m_grid.window);
         clip.left = std::min<LONG>(m_column.left + (shift ? 0 : kNarrowestDrag), m_press.point.x);
-        MapWindowPoints(m_grid.window, nullptr, reinterpret_cast<POINT*>(&clip), 2);
+        clip = MapRect(m_grid.window, nullptr, clip);
         ClipCursor(&clip);
         ShowLine(m_column.right);
     }

@@ -5,6 +5,8 @@
 
 #include <commctrl.h>
 
+#include <string_view>
+
 using UniqueBitmap = Unique<HBITMAP, DeleteObject>;
 using UniqueBrush = Unique<HBRUSH, DeleteObject>;
 using UniquePen = Unique<HPEN, DeleteObject>;
@@ -90,3 +92,11 @@ private:
     UniqueDc m_dc;
     SelectedObject m_bitmap;
 };
+
+// In the context's font; 0 when it cannot be measured.
+inline int TextWidth(HDC dc, std::wstring_view text)
+{
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &size);
+    return size.cx;
+}

@@ -63,3 +63,10 @@ inline RECT WindowRect(HWND window)
     GetWindowRect(window, &rect);
     return rect;
 }
+
+// From one window's client coordinates to another's. A null window means the screen.
+inline RECT MapRect(HWND from, HWND to, RECT rect)
+{
+    MapWindowPoints(from, to, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}

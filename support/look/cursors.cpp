@@ -1,6 +1,7 @@
 #include "support/look/cursors.h"
 
 #include "support/kernel/kernel.h"
+#include "support/kit/handle.h"
 
 #include <array>
 
@@ -9,8 +10,10 @@ namespace
 
 constexpr UINT kProgramCursorCount = 50;
 
-std::array<HCURSOR, IDC_UI_LAST> g_libraryCursors;
-std::array<HCURSOR, kProgramCursorCount> g_programCursors;
+using UniqueCursor = Unique<HCURSOR, DestroyCursor>;
+
+std::array<UniqueCursor, IDC_UI_LAST> g_libraryCursors;
+std::array<UniqueCursor, kProgramCursorCount> g_programCursors;
 
 bool IsBetween(UINT id, const wchar_t* first, const wchar_t* last)
 {
@@ -23,11 +26,11 @@ HCURSOR Arrow()
 }
 
 // Not shared, so that it can be destroyed before its module goes.
-HCURSOR LoadOnce(HCURSOR& slot, HINSTANCE module, UINT id)
+HCURSOR LoadOnce(UniqueCursor& slot, HINSTANCE module, UINT id)
 {
     if (!slot)
-        slot = static_cast<HCURSOR>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE));
-    return slot;
+        slot.Reset(static_cast<HCURSOR>(LoadImageW(module, MAKEINTRESOURCEW(id), IMAGE_CURSOR, 0, 0, LR_DEFAULTSIZE)));
+    return slot.Get();
 }
 
 HCURSOR Find(UINT id)
@@ -41,16 +44,6 @@ HCURSOR Find(UINT id)
     return nullptr;
 }
 
-void DestroyAll(auto& cursors)
-{
-    for (HCURSOR& cursor : cursors)
-    {
-        if (cursor)
-            DestroyCursor(cursor);
-        cursor = nullptr;
-    }
-}
-
 }  // namespace
 
 HCURSOR WINAPI VqGetUICursor(UINT cursorId)
@@ -62,7 +55,7 @@ HCURSOR WINAPI VqGetUICursor(UINT cursorId)
 BOOL WINAPI VqDestroyUICursors()
 {
     SetCursor(Arrow());
-    DestroyAll(g_libraryCursors);
-    DestroyAll(g_programCursors);
+    g_libraryCursors = {};
+    g_programCursors = {};
     return TRUE;
 }

@@ -96,12 +96,7 @@ private:
         return TextView(m_params.checkText).empty() ? LibraryString(IDS_MSGBOX_DO_NOT_SHOW_AGAIN) : m_params.checkText;
     }
 
-    RECT PlaceOf(int id) const
-    {
-        RECT place = WindowRect(Control(id));
-        MapWindowPoints(nullptr, m_dialog, reinterpret_cast<POINT*>(&place), 2);
-        return place;
-    }
+    RECT PlaceOf(int id) const { return MapRect(nullptr, m_dialog, WindowRect(Control(id))); }
 
     SIZE ButtonSize() const
     {

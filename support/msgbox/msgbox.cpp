@@ -187,8 +187,9 @@ int __cdecl VqMsgBox(HWND owner, UINT type, const wchar_t* format, ...)
 
 int __cdecl VqMsgBoxId(HVQLANG lang, HWND owner, UINT type, UINT formatId, ...)
 {
-    FORMAT_ARGUMENTS(formatted, VqGetString(lang, formatId), formatId)
-    return VqMessageBox(owner, formatted, nullptr, type);
+    const wchar_t* format = VqGetString(lang, formatId);
+    FORMAT_ARGUMENTS(formatted, format, formatId)
+    return VqMessageBox(owner, FormattedOrPlain(format, formatted), nullptr, type);
 }
 
 int __cdecl VqMsgBox_Custom(HWND owner, UINT flags, const wchar_t* details, const wchar_t* format, ...)

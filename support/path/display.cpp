@@ -16,13 +16,6 @@ namespace
 constexpr wchar_t kDots[] = L"...";
 constexpr int kEllipsisGrowth = 4;  // The dots and a separator.
 
-int TextWidth(HDC dc, std::wstring_view text)
-{
-    SIZE extent{};
-    GetTextExtentPoint32W(dc, text.data(), static_cast<int>(text.size()), &extent);
-    return extent.cx;
-}
-
 std::wstring ShortenFolder(HDC dc, const std::wstring& path, int width)
 {
     const size_t separator = path.find_last_of(L"\\/");

@@ -46,6 +46,15 @@ void CloseHandles(XPTHEME& theme)
     theme.themed = FALSE;
 }
 
+void ReopenHandles(XPTHEME& theme, HWND window)
+{
+    if (!theme.module)
+        return;
+    CloseHandles(theme);
+    if (ControlsAreThemed(theme))
+        OpenHandles(theme, window);
+}
+
 // Settles `enabled` against the application's theme properties, and returns whether to draw themed.
 bool Negotiate(XPTHEME& theme, bool followApplication)
 {
@@ -145,14 +154,11 @@ BOOL WINAPI XPTheme_Default(BOOL enabled)
 
 LRESULT WINAPI XPTheme_Handle_WM_THEMECHANGED(XPTHEME* theme, HWND window)
 {
-    if (!theme)
-        theme = g_default;
-    if (theme && theme->module)
-    {
-        CloseHandles(*theme);
-        if (ControlsAreThemed(*theme))
-            OpenHandles(*theme, window);
-    }
+    // The controls pass null. They fall back on the library's record when the default goes, so it has to keep up.
+    if (!theme && g_default != &g_libraryTheme)
+        ReopenHandles(g_libraryTheme, window);
+    if (XPTHEME* record = theme ? theme : g_default)
+        ReopenHandles(*record, window);
     return 0;
 }
 

@@ -71,7 +71,7 @@ VQAPI XPTHEME* WINAPI XPTheme_Cleanup(XPTHEME* theme);
 VQAPI XPTHEME* WINAPI XPTheme_GetDefault();
 // Empties the library's own record, sets its `enabled` and clears the process default.
 VQAPI BOOL WINAPI XPTheme_Default(BOOL enabled);
-// Reopens the handles of the record (null: the process default).
+// Reopens the handles of the record (null: the process default, and the library's own record).
 VQAPI LRESULT WINAPI XPTheme_Handle_WM_THEMECHANGED(XPTHEME* theme, HWND window);
 // Draws the check box or radio button that the DFCS_ flags describe; in the classic look when there is no theme.
 VQAPI HRESULT WINAPI XPTheme_DrawFrameControl(HDC dc, const RECT* rect, UINT state);

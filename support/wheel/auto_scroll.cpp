@@ -77,7 +77,7 @@ VQAUTOSCROLL* RecordOf(HWND originWindow)
     return reinterpret_cast<VQAUTOSCROLL*>(GetWindowLongPtrW(originWindow, GWLP_USERDATA));
 }
 
-void ScrollAcross(const VQAUTOSCROLL& scroll, Pull pull)
+void ScrollHorizontally(const VQAUTOSCROLL& scroll, Pull pull)
 {
     const int steps = pull.Steps(scroll.pixelsPerStep);
     if (scroll.scroll)
@@ -94,7 +94,7 @@ void ScrollAcross(const VQAUTOSCROLL& scroll, Pull pull)
     }
 }
 
-void ScrollDown(const VQAUTOSCROLL& scroll, Pull pull)
+void ScrollVertically(const VQAUTOSCROLL& scroll, Pull pull)
 {
     const int steps = pull.Steps(scroll.pixelsPerStep);
     if (scroll.scroll)
@@ -110,9 +110,9 @@ void OnTimer(const VQAUTOSCROLL scroll)
     if (across.side == Pull::Inside && down.side == Pull::Inside)
         return;
     if (scroll.horizontal)
-        ScrollAcross(scroll, across);
+        ScrollHorizontally(scroll, across);
     if (scroll.vertical && RecordOf(scroll.originWindow))
-        ScrollDown(scroll, down);
+        ScrollVertically(scroll, down);
     if (scroll.horizontal && !scroll.scroll && scroll.invalidate)
         UpdateWindow(scroll.target);
 }
@@ -233,8 +233,8 @@ bool Prepare(VQAUTOSCROLL& scroll)
         if (scroll.*tunable == VQWHEEL_DEFAULT)
             scroll.*tunable = value;
     }
-    scroll.originRect = {scroll.origin.x, scroll.origin.y, scroll.origin.x, scroll.origin.y};
-    InflateRect(&scroll.originRect, scroll.originHalfSize, scroll.originHalfSize);
+    const auto [x, y] = scroll.origin;
+    scroll.originRect = Inflated({x, y, x, y}, scroll.originHalfSize, scroll.originHalfSize);
     return scroll.horizontal || scroll.vertical;
 }
 

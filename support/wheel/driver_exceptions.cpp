@@ -1,10 +1,11 @@
 // The mouse driver's software turns the wheel into scroll messages of its own, except in the programs on its list.
-#include "support/kit/handle.h"
+#include "support/path/path.h"
+#include "support/path/path_text.h"
+#include "support/registry/key.h"
 #include "support/wheel/wheel.h"
 
 #include <algorithm>
 #include <cwchar>
-#include <shlwapi.h>
 #include <string_view>
 
 namespace
@@ -17,20 +18,17 @@ constexpr DWORD kEveryVersion = 0xFFFFFFFF;
 constexpr long kNumberFloor = 1000;
 constexpr long kNumberCeiling = 2000;
 
-LONG CreateKey(HKEY parent, const wchar_t* name, UniqueKey& key)
+// The writing functions here keep the registry's status, which is what the caller gets.
+LONG AddKey(HKEY parent, const wchar_t* name, UniqueKey& key)
 {
     return RegCreateKeyExW(parent, name, 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, key.Put(), nullptr);
 }
 
 bool EntryNames(HKEY list, const wchar_t* entryName, const wchar_t* program)
 {
-    UniqueKey entry;
     wchar_t fileName[MAX_PATH + 1] = {};  // The value may have no terminator.
-    DWORD size = MAX_PATH * sizeof(wchar_t);
-    return RegOpenKeyExW(list, entryName, 0, KEY_READ, entry.Put()) == ERROR_SUCCESS &&
-           RegQueryValueExW(entry.Get(), kFileNameValue, nullptr, nullptr, reinterpret_cast<BYTE*>(fileName), &size) ==
-               ERROR_SUCCESS &&
-           lstrcmpiW(fileName, program) == 0;
+    return ReadValue(OpenKey(list, entryName).Get(), kFileNameValue, REG_SZ, fileName, MAX_PATH * sizeof(wchar_t)) &&
+           IsSamePath(fileName, program);
 }
 
 // Without a terminator, as the list keeps its texts.
@@ -44,7 +42,7 @@ LONG AddEntry(HKEY list, long number, const wchar_t* program)
 {
     wchar_t name[12];
     UniqueKey entry;
-    LONG status = CreateKey(list, _ltow(number, name, 10), entry);
+    LONG status = AddKey(list, _ltow(number, name, 10), entry);
     if (status == ERROR_SUCCESS)
         status = SetText(entry.Get(), kFileNameValue, program);
     if (status == ERROR_SUCCESS)
@@ -60,11 +58,11 @@ LONG AddEntry(HKEY list, long number, const wchar_t* program)
 LONG WINAPI VqWheel_ExcludeIntelliPointScrolling()
 {
     wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH - 1);
-    const wchar_t* program = PathFindFileNameW(path);
+    VqGetModuleFileName(nullptr, path, MAX_PATH);
+    const wchar_t* program = VqGetFileNamePtrW(path);
 
     UniqueKey list;
-    if (const LONG status = CreateKey(HKEY_CURRENT_USER, kListKey, list); status != ERROR_SUCCESS)
+    if (const LONG status = AddKey(HKEY_CURRENT_USER, kListKey, list); status != ERROR_SUCCESS)
         return status;
 
     long highest = kNumberFloor;

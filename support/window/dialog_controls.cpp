@@ -12,9 +12,7 @@ constexpr UINT kKeepOrder = SWP_NOZORDER | SWP_NOACTIVATE;
 
 RECT RectIn(HWND dialog, HWND control)
 {
-    RECT rect = WindowRect(control);
-    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
+    return MapRect(nullptr, dialog, WindowRect(control));
 }
 
 BOOL Resize(HWND window, int width, int height)

@@ -47,12 +47,7 @@ RECT ReferenceRect(HWND window, HWND reference, UINT flags)
     }
     if (!reference)
         return {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    if (!(flags & VQCENTER_CLIENT))
-        return WindowRect(reference);
-
-    RECT client = ClientRect(reference);
-    MapWindowPoints(reference, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    return client;
+    return flags & VQCENTER_CLIENT ? MapRect(reference, nullptr, ClientRect(reference)) : WindowRect(reference);
 }
 
 POINT CenteredTopLeft(const RECT& rect, const RECT& reference, const POINT* point, UINT mode)
@@ -95,7 +90,7 @@ BOOL WINAPI VqWndCenter(HWND window, HWND reference, const POINT* point, UINT fl
                    CenteredTopLeft(rect, ReferenceRect(window, reference, flags), point, flags & VQCENTER_MODE_MASK));
     VqForceRectOntoDesktop(&rect, 0, 0);
     if (GetWindowLongW(window, GWL_STYLE) & WS_CHILD)
-        MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+        rect = MapRect(nullptr, GetParent(window), rect);
     return SetWindowPos(window, nullptr, rect.left, rect.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -1,9 +1,12 @@
 #include "support/error/crash.h"
+#include "support/kit/handle.h"
+#include "support/kit/scope.h"
 #include "tests/kit/box_recorder.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 
 #include <algorithm>
+#include <winternl.h>
 
 namespace
 {
@@ -14,6 +17,12 @@ std::string Printed(const char* format, Arguments... arguments)
     char text[1024];
     wsprintfA(text, format, arguments...);
     return text;
+}
+
+// Where IsDebuggerPresent looks.
+PEB& ProcessBlock()
+{
+    return *FindExport<PEB*(WINAPI*)()>(GetModuleHandleW(L"ntdll.dll"), "RtlGetCurrentPeb")();
 }
 
 // An access violation in this program, on a stack of 64 words that the test fills.
@@ -105,7 +114,7 @@ TEST_CASE_FIXTURE(Crash, "the stack is shown whole at its ends, and between them
     CHECK(Report(VQDUMP_STACK) == expected);
 }
 
-TEST_CASE_FIXTURE(Crash, "the filter shows the whole report, except for a misalignment")
+TEST_CASE_FIXTURE(Crash, "the filter shows the whole report, except for a misalignment or under a debugger")
 {
     BoxRecorder box;
     const std::string name = "100%s" + std::string(2500, 'n');
@@ -115,6 +124,10 @@ TEST_CASE_FIXTURE(Crash, "the filter shows the whole report, except for a misali
     CHECK(Utf8(box.text).find(name) != std::string::npos);
     CHECK(box.type == (MB_ICONEXCLAMATION | VQMB_DETAILS));
 
+    {
+        const ScopedValue<BYTE> debugged(ProcessBlock().BeingDebugged, TRUE);
+        CHECK(VqErrorHandler_ExceptionFilter(&pointers, nullptr) == EXCEPTION_CONTINUE_SEARCH);
+    }
     record.ExceptionCode = STATUS_DATATYPE_MISALIGNMENT;
     CHECK(VqErrorHandler_ExceptionFilter(&pointers, nullptr) == EXCEPTION_CONTINUE_SEARCH);
     CHECK(box.count == 1);

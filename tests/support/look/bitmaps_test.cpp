@@ -1,11 +1,10 @@
 #include "resources/bitmap_ids.h"
-#include "support/kit/scope.h"
 #include "support/look/bitmaps.h"
 #include "support/look/marker.h"
+#include "tests/kit/files.h"
+#include "tests/kit/module_lang.h"
 #include "tests/support/look/canvas.h"
-
-#include <filesystem>
-#include <fstream>
+#include "tests/support/program_ids.h"
 
 namespace
 {
@@ -15,15 +14,13 @@ const std::map<COLORREF, char> kLegend = {{kBlack, '#'}, {kWhite, '.'}, {kRed, '
 
 struct LibraryResources
 {
-    LibraryResources() { REQUIRE(VqLang_Open(lang.Put(), GetModuleHandleW(L"listeditor.dll"), 0, 0) == S_OK); }
-
     // The texture, with its light grey as red, its white as green and its dark grey as blue.
     UniqueBitmap Load(const wchar_t* name) const
     {
-        return UniqueBitmap(VqLoadUIBitmapEx(lang.Get(), name, 0, kBlue, kRed, kGreen, 0, 0));
+        return UniqueBitmap(VqLoadUIBitmapEx(lang, name, 0, kBlue, kRed, kGreen, 0, 0));
     }
 
-    Unique<HVQLANG, VqLang_Close> lang;
+    ModuleLang lang{L"listeditor.dll"};
     const wchar_t* const texture = MAKEINTRESOURCEW(IDB_BRUSH_TEXTURE);
 };
 
@@ -52,17 +49,26 @@ TEST_CASE_FIXTURE(LibraryResources, "a bitmap is recoloured as it loads, then by
     CHECK(TopLeftCorner(bitmap) == "\n.b##\n#.b#");
 }
 
+TEST_CASE("what is not a whole 16-colour bitmap is refused")
+{
+    const ModuleLang program(nullptr);
+    for (const int id : {IDB_CORE_HEADER, IDB_TRUE_COLOR, IDB_CUT_OFF})
+    {
+        REQUIRE(FindResourceW(nullptr, MAKEINTRESOURCEW(id), RT_BITMAP));
+        CHECK(VqLoadUIBitmapEx(program, MAKEINTRESOURCEW(id), 0, 0, 0, 0, 0, 0) == nullptr);
+    }
+}
+
 TEST_CASE_FIXTURE(LibraryResources, "a resource replaces a longer file, and failures are told apart")
 {
-    const auto path = std::filesystem::temp_directory_path() / "extracted.bin";
-    const ScopeExit remove([&] { DeleteFileW(path.c_str()); });
-    std::ofstream(path) << std::string(1000, 'x');
+    const std::wstring path = NewFolder() + L"extracted.bin";
+    WriteBytes(path, std::string(1000, 'x'));
 
-    CHECK(VqExtractResourceToFile(lang.Get(), L"Absent", RT_BITMAP, path.c_str()) == HRESULT(0x8004E00A));
-    CHECK(VqExtractResourceToFile(lang.Get(), texture, RT_BITMAP, (path / "below").c_str()) == HRESULT(0x8004E007));
-    CHECK(VqExtractResourceToFile(lang.Get(), texture, RT_BITMAP, path.c_str()) == S_OK);
-    CHECK(std::filesystem::file_size(path) == sizeof(BITMAPINFOHEADER) + 16 * sizeof(RGBQUAD) + 8 * 4);
-    CHECK(std::ifstream(path).get() == sizeof(BITMAPINFOHEADER));
+    CHECK(VqExtractResourceToFile(lang, L"Absent", RT_BITMAP, path.c_str()) == HRESULT(0x8004E00A));
+    CHECK(VqExtractResourceToFile(lang, texture, RT_BITMAP, (path + L"\\below").c_str()) == HRESULT(0x8004E007));
+    CHECK(VqExtractResourceToFile(lang, texture, RT_BITMAP, path.c_str()) == S_OK);
+    CHECK(ReadBytes(path).size() == sizeof(BITMAPINFOHEADER) + 16 * sizeof(RGBQUAD) + 8 * 4);
+    CHECK(ReadBytes(path).front() == sizeof(BITMAPINFOHEADER));
 }
 
 TEST_CASE("a marker points to its corner, lit from the top left")

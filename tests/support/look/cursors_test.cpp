@@ -1,8 +1,9 @@
 #include "support/kit/gdi.h"
 #include "support/look/cursors.h"
 #include "tests/kit/test.h"
+#include "tests/support/program_ids.h"
 
-TEST_CASE("cursor ids reach the library and the system, and all others give the arrow")
+TEST_CASE("cursor ids reach the library, the program and the system, and all others give the arrow")
 {
     const HCURSOR arrow = LoadCursorW(nullptr, IDC_ARROW);
     for (UINT id = 1; id <= IDC_UI_LAST; ++id)
@@ -11,9 +12,10 @@ TEST_CASE("cursor ids reach the library and the system, and all others give the 
         CHECK(VqGetUICursor(id) != arrow);
         CHECK(VqGetUICursor(id) == VqGetUICursor(id));
     }
+    CHECK(VqGetUICursor(IDC_PROGRAM) != arrow);
     CHECK(VqGetUICursor(32514) == LoadCursorW(nullptr, IDC_WAIT));
     CHECK(VqGetUICursor(32651) == LoadCursorW(nullptr, IDC_HELP));
-    for (const UINT id : {0, 58, 120, 200, 32517, 32650 + 0x10000})
+    for (const UINT id : {0, 58, IDC_PROGRAM + 1, 200, 32517, 32650 + 0x10000})
         CHECK(VqGetUICursor(id) == arrow);
 
     const HCURSOR hand = VqGetUICursor(IDC_UI_HAND);

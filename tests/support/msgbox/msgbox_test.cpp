@@ -1,8 +1,10 @@
 #include "support/msgbox/msgbox.h"
 #include "tests/kit/box_recorder.h"
+#include "tests/kit/module_lang.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"
 #include "tests/kit/windows.h"
+#include "tests/support/program_ids.h"
 
 #include <thread>
 
@@ -30,7 +32,8 @@ void InNextBox(std::function<void(HWND box)> action)
     });
 }
 
-void PressKey(HWND box, WPARAM key)
+// Through the queue, where the dialog manager sees it.
+void PostKey(HWND box, WPARAM key)
 {
     PostMessageW(IsChild(box, GetFocus()) ? GetFocus() : box, WM_KEYDOWN, key, 0);
 }
@@ -43,8 +46,7 @@ void Click(HWND box, int id)
 // Also checks that none overlaps another or the edge.
 std::vector<int> VisibleControls(HWND box)
 {
-    RECT client = ClientRect(box);
-    MapWindowPoints(box, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    const RECT client = MapRect(box, nullptr, ClientRect(box));
     std::vector<int> ids;
     for (HWND control = GetTopWindow(box); control; control = GetWindow(control, GW_HWNDNEXT))
     {
@@ -98,6 +100,9 @@ TEST_CASE("a hook sees the formatted text and answers for the user")
     CHECK(box.caption == L"(null)");
     CHECK(box.type == MB_YESNO);
 
+    VqMsgBoxId(ModuleLang(nullptr), nullptr, MB_OK, IDS_PROGRAM, 1, L"two");
+    CHECK(box.text == L"1 of two");
+
     CHECK(VqMsgBox_Custom(nullptr, VQMB_DETAILS, L"50%s", L"n=%d", 4) == IDRETRY);
     CHECK(box.text == L"n=4\r\n<Details>\r\n50%s\r\n</Details>");
     CHECK(box.caption == kAppName);
@@ -110,7 +115,7 @@ TEST_CASE("a hook sees the formatted text and answers for the user")
     CHECK(VqMsgBox_CustomEx(nullptr, VQMB_CHECKBOX, nullptr, nullptr, nullptr, L"text") == 0);
     VqMsgBoxSetNoUIHook(nullptr);
     VqMsgBox(nullptr, MB_OK, L"still hooked");
-    CHECK(box.count == 4);
+    CHECK(box.count == 5);
 }
 
 TEST_CASE("the application data gives the owner and a bounded caption")
@@ -185,7 +190,7 @@ TEST_CASE("the custom box has the buttons of its set; Escape cancels where that 
             CHECK(ids == set.ids);
             const bool closable = !(GetMenuState(GetSystemMenu(box, FALSE), SC_CLOSE, MF_BYCOMMAND) & MF_GRAYED);
             CHECK(closable == (set.onEscape != 0));
-            PressKey(box, closable ? VK_ESCAPE : VK_RETURN);
+            PostKey(box, closable ? VK_ESCAPE : VK_RETURN);
             if (!closable)
                 Click(box, IDCANCEL);
         });
@@ -214,7 +219,7 @@ TEST_CASE("the details open and close, the check state comes back, and nothing i
 
             CHECK(IsDlgButtonChecked(box, kCheckBox));
             CheckDlgButton(box, kCheckBox, BST_UNCHECKED);
-            PressKey(box, VK_RETURN);
+            PostKey(box, VK_RETURN);
         });
         BOOL checked = TRUE;
         const std::wstring text(lcid == 1033 ? 2 : 900, L'w');

@@ -69,6 +69,27 @@ TEST_CASE_FIXTURE(Themes, "a record can switch theming off and on, and the other
     CHECK(keeper.Handle(XPTHEME_SCROLLBAR));
 }
 
+TEST_CASE_FIXTURE(Themes, "the record that controls fall back on follows theme changes, default or not")
+{
+    XPTheme_Initialize(&LibraryTheme(), window, TRUE);
+    {
+        ScopedTheme page;
+        XPTheme_Initialize(&page, window, TRUE);
+        page.SetThemeAppProperties(0);
+        XPTheme_Handle_WM_THEMECHANGED(nullptr, window);
+        CHECK_FALSE(page.themed);
+    }
+    CHECK_FALSE(CurrentTheme().themed);
+
+    keeper.SetThemeAppProperties(properties);
+    XPTheme_Handle_WM_THEMECHANGED(nullptr, window);
+    CHECK(CurrentTheme().themed);
+
+    CHECK(XPTheme_Default(TRUE));
+    CHECK(CurrentTheme().enabled);
+    CHECK(CurrentTheme().module == nullptr);
+}
+
 TEST_CASE_FIXTURE(Themes, "frame-control flags become a button part and state")
 {
     const ScopedValue spy(keeper.DrawThemeBackground, &NotePartAndState);

@@ -146,3 +146,47 @@ TEST_CASE_FIXTURE(AutoScroll, "auto-scroll runs on its timer, and its callback m
     CHECK(PumpUntil([&] { return Ended(); }));
     CHECK(calls == std::vector{VQWHEEL_HORIZONTAL, VQWHEEL_BACK, 4});
 }
+
+TEST_CASE_FIXTURE(AutoScroll, "auto-scroll ends when its target, or the window that holds that, is destroyed")
+{
+    const TestWindow frame;
+    record.target = frame.AddChild(L"Static", 0, {0, 0, 300, 200});
+    record.vertical = TRUE;
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    SUBCASE("the target")
+    {
+        DestroyWindow(record.target);
+        Ticks(1);
+    }
+    SUBCASE("its frame")
+    {
+        DestroyWindow(frame);
+    }
+    CHECK(Ended());
+}
+
+TEST_CASE_FIXTURE(AutoScroll, "a caller that scrolls by itself gets just the origin mark, and the clicks on it")
+{
+    record.interactive = FALSE;
+    CHECK_FALSE(VqWheel_AutoScrollInit(&record));
+    record.horizontal = TRUE;
+    REQUIRE(VqWheel_AutoScrollInit(&record));
+    CHECK(record.originWindow == nullptr);
+    CHECK(VqWheel_AutoScrollPtInOrigin(&record, 184, 134));
+    CHECK_FALSE(VqWheel_AutoScrollPtInOrigin(&record, 216, 134));
+
+    for (const int action : {VQORIGIN_CREATE, VQORIGIN_HIDE, VQORIGIN_SHOW})
+    {
+        VqWheel_AutoScrollOriginIcon(&record, action);
+        CHECK(IsWindowVisible(record.originWindow) == (action != VQORIGIN_HIDE));
+    }
+    CHECK_FALSE(VqWheel_AutoScrollInProgress(&record));
+
+    SendMessageW(record.originWindow, WM_RBUTTONDOWN, 0, MAKELPARAM(1, 2));
+    MSG passedOn{};
+    CHECK(PeekMessageW(&passedOn, window, WM_RBUTTONDOWN, WM_RBUTTONDOWN, PM_REMOVE));
+    CHECK(PointFromLParam(passedOn.lParam) == POINT{185, 136});
+
+    VqWheel_AutoScrollTerminate(&record);
+    CHECK(Ended());
+}

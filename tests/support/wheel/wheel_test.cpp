@@ -1,31 +1,15 @@
-#include "support/kit/handle.h"
 #include "support/kit/scope.h"
 #include "support/wheel/wheel.h"
+#include "tests/kit/input.h"
+#include "tests/kit/registry.h"
 #include "tests/kit/test.h"
 #include "tests/support/wheel/scrolling_window.h"
-
-#include <shlwapi.h>
-
-namespace
-{
-
-void HoldShift(bool down)
-{
-    BYTE keys[256] = {};
-    keys[VK_SHIFT] = down ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
-}  // namespace
 
 TEST_CASE("a notch becomes scroll messages on the bar that suits the window")
 {
     UINT usualLines = 0;
     SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &usualLines, 0);
-    const ScopeExit restore([&] {
-        SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, usualLines, nullptr, 0);
-        HoldShift(false);
-    });
+    const ScopeExit restore([&] { SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, usualLines, nullptr, 0); });
 
     constexpr int kAuto = VQWHEEL_DEFAULT;
     const struct
@@ -51,7 +35,7 @@ TEST_CASE("a notch becomes scroll messages on the bar that suits the window")
         CAPTURE(&c - cases);
         const ScrollingWindow window(c.horizontal, c.vertical);
         SystemParametersInfoW(SPI_SETWHEELSCROLLLINES, c.lines, nullptr, 0);
-        HoldShift(c.shift);
+        const HeldKeys held(c.shift ? MK_SHIFT : 0);
         CHECK(VqWheel_ScrollWindow(window, c.bar, c.direction, c.count) == std::ssize(c.steps));
         CHECK(window.steps == c.steps);
     }
@@ -95,23 +79,14 @@ TEST_CASE("the focused window passes the wheel to the one under the pointer, onc
 TEST_CASE("the program joins the mouse driver's exceptions once, after the last entry")
 {
     const std::wstring list = L"Control Panel\\Microsoft Input Devices\\Mouse\\Exceptions";
-    UniqueKey key;
-    if (RegOpenKeyW(HKEY_CURRENT_USER, list.c_str(), key.Put()) == ERROR_SUCCESS)
-    {
-        MESSAGE("skipped: this user has a real list of exceptions");
-        return;
-    }
-    const ScopeExit remove([&] { SHDeleteKeyW(HKEY_CURRENT_USER, list.c_str()); });
+    const ScopeExit remove([&] { RegDeleteTreeW(HKEY_CURRENT_USER, list.c_str()); });
     for (const wchar_t* other : {L"\\1004", L"\\2500"})
-        RegCreateKeyW(HKEY_CURRENT_USER, (list + other).c_str(), key.Put());
+        StoreText(HKEY_CURRENT_USER, list + other, L"Filename", L"other.exe");
 
     CHECK(VqWheel_Initialize(nullptr, 1) == ERROR_SUCCESS);
     CHECK(VqWheel_ExcludeIntelliPointScrolling() == ERROR_SUCCESS);
-
-    wchar_t program[MAX_PATH], listed[MAX_PATH] = {};
-    DWORD size = sizeof listed;
-    GetModuleFileNameW(nullptr, program, MAX_PATH);
-    SHGetValueW(HKEY_CURRENT_USER, (list + L"\\1005").c_str(), L"Filename", nullptr, listed, &size);
-    CHECK(std::wstring_view(listed) == PathFindFileNameW(program));
-    CHECK(RegOpenKeyW(HKEY_CURRENT_USER, (list + L"\\1006").c_str(), key.Put()) == ERROR_FILE_NOT_FOUND);
+    CHECK(StoredText(HKEY_CURRENT_USER, list + L"\\1005", L"Filename") == L"support_test.exe");
+    CHECK(StoredText(HKEY_CURRENT_USER, list + L"\\1005", L"Description") == L"Orva Application");
+    CHECK(StoredNumber(HKEY_CURRENT_USER, list + L"\\1005", L"Version") == 0xFFFFFFFF);
+    CHECK_FALSE(KeyExists(HKEY_CURRENT_USER, list + L"\\1006"));
 }

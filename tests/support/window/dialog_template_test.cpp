@@ -3,8 +3,10 @@
 #include "support/memory/memory.h"
 #include "support/window/dialog_template.h"
 #include "tests/kit/guarded_buffer.h"
+#include "tests/kit/module_lang.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"
+#include "tests/support/program_ids.h"
 
 #include <commctrl.h>
 #include <cstring>
@@ -16,8 +18,6 @@ constexpr DWORD kDialogStyle = WS_POPUP | WS_CAPTION | DS_SETFONT;
 
 struct Templates
 {
-    Templates() { REQUIRE(VqLang_Open(lang.Put(), GetModuleHandleW(L"listeditor.dll"), 0, 0) == S_OK); }
-
     UniqueBlock<DLGTEMPLATE> Standard() const
     {
         const tVQDLGTEMPLATE dialog{.style = kDialogStyle, .itemCount = 3, .cx = 100, .cy = 50, .title = L"Title"};
@@ -26,7 +26,7 @@ struct Templates
             {WS_CHILD, 0, 1, 14, 30, 10, 12, L"Static", MAKEINTRESOURCEW(IDS_NUMBER_ERROR)},
             {WS_CHILD, 0, 1, 26, 30, 10, 13, MAKEINTRESOURCEW(DLGCLASS_EDIT), nullptr},
         };
-        return UniqueBlock<DLGTEMPLATE>(VqCreateDialogTemplate(lang.Get(), &dialog, items));
+        return UniqueBlock<DLGTEMPLATE>(VqCreateDialogTemplate(lang, &dialog, items));
     }
 
     UniqueBlock<DLGTEMPLATE> Extended(DWORD& size) const
@@ -45,15 +45,15 @@ struct Templates
             {7, 0, WS_CHILD, 1, 2, 30, 10, 11, MAKEINTRESOURCEW(DLGCLASS_BUTTON), L"OK", 4, "abcd"},
             {8, 0, WS_CHILD, 1, 14, 30, 10, 70000, L"Static", L"Label"},
         };
-        return UniqueBlock<DLGTEMPLATE>(VqCreateDialogTemplateEx(lang.Get(), &dialog, items, &size));
+        return UniqueBlock<DLGTEMPLATE>(VqCreateDialogTemplateEx(lang, &dialog, items, &size));
     }
 
     UniqueWindow Open(const UniqueBlock<DLGTEMPLATE>& dialog) const
     {
-        return UniqueWindow(VqCreateDialogIndirectParam(lang.Get(), dialog.Get(), nullptr, nullptr, 0));
+        return UniqueWindow(VqCreateDialogIndirectParam(lang, dialog.Get(), nullptr, nullptr, 0));
     }
 
-    Unique<HVQLANG, VqLang_Close> lang;
+    ModuleLang lang{L"listeditor.dll"};
 };
 
 const tVQDLGITEMEX* ItemsOf(const UniqueBlock<tVQDLGTEMPLATEEX>& mapped)
@@ -109,8 +109,7 @@ TEST_CASE_FIXTURE(Templates, "an extended template survives mapping, and one cut
     const UniqueBlock<DLGTEMPLATE> source = Extended(size);
     UniqueBlock<tVQDLGTEMPLATEEX> mapped;
     REQUIRE(VqMapDialogTemplate(source.Get(), size, mapped.Put()) == 128);
-    const UniqueBlock<DLGTEMPLATE> rebuilt(
-        VqCreateDialogTemplateEx(lang.Get(), mapped.Get(), ItemsOf(mapped), &rebuiltSize));
+    const UniqueBlock<DLGTEMPLATE> rebuilt(VqCreateDialogTemplateEx(lang, mapped.Get(), ItemsOf(mapped), &rebuiltSize));
     REQUIRE(rebuiltSize == size);
     CHECK(std::memcmp(rebuilt.Get(), source.Get(), size) == 0);
 
@@ -120,4 +119,19 @@ TEST_CASE_FIXTURE(Templates, "an extended template survives mapping, and one cut
         std::memcpy(part.data(), source.Get(), cut);
         CHECK(VqMapDialogTemplate(reinterpret_cast<DLGTEMPLATE*>(part.data()), cut, mapped.Put()) == 0);
     }
+}
+
+TEST_CASE("a template from the resource compiler is found and mapped")
+{
+    const ModuleLang program(nullptr);
+    const DLGTEMPLATE* source = nullptr;
+    const DWORD size = VqDialogTemplateFromRCID(program, MAKEINTRESOURCEW(IDD_PROGRAM), &source);
+    UniqueBlock<tVQDLGTEMPLATEEX> mapped;
+    REQUIRE(VqMapDialogTemplate(source, size, mapped.Put()) == 88);
+    CHECK(mapped->title == L"Program"sv);
+    CHECK(ItemsOf(mapped)->title == L"OK"sv);
+    CHECK(ItemsOf(mapped)->cy == 14);
+
+    CHECK(VqDialogTemplateFromRCID(program, L"Absent", &source) == 0);
+    CHECK(source == nullptr);
 }

@@ -1,7 +1,9 @@
 #include "support/kit/handle.h"
 #include "support/text/tokens.h"
 #include "support/window/menu.h"
+#include "tests/kit/module_lang.h"
 #include "tests/kit/test.h"
+#include "tests/support/program_ids.h"
 
 #include <tuple>
 
@@ -77,6 +79,15 @@ TEST_CASE("culling commands leaves no empty popup and no needless separator")
     const UniqueMenu menu = Menu("y-x-");
     CHECK_FALSE(VqCullMenu(menu.Get(), kCulled, 1, FALSE));
     CHECK(Layout(menu.Get()) == "y--");
+}
+
+TEST_CASE("a menu is culled as it loads")
+{
+    const ModuleLang program(nullptr);
+    constexpr UINT kCulled[] = {ID_CULLED, 0};
+    const UniqueMenu menu(VqLoadCulledMenu(program, MAKEINTRESOURCEW(IDR_PROGRAM), kCulled, -1, TRUE));
+    CHECK(Layout(menu.Get()) == std::string(1, ID_KEPT));
+    CHECK(VqLoadCulledMenu(program, L"Absent", kCulled, -1, TRUE) == nullptr);
 }
 
 TEST_CASE("commands are found and grayed at any depth")

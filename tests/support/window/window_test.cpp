@@ -5,6 +5,9 @@
 #include "tests/kit/windows.h"
 
 #include <commctrl.h>
+#include <ole2.h>
+
+#include <thread>
 
 namespace
 {
@@ -126,4 +129,15 @@ TEST_CASE("a global block is copied whole and left unlocked")
     CHECK((GlobalFlags(copy.Get()) & GMEM_LOCKCOUNT) == 0);
     CHECK(GlobalSize(copy.Get()) == GlobalSize(source.Get()));
     CHECK(static_cast<char*>(GlobalLock(copy.Get())) == "bytes"sv);
+}
+
+TEST_CASE("OLE is initialised once, however often it is asked for")
+{
+    std::thread([] {
+        CHECK(VqOleInit(TRUE));
+        CHECK(VqOleInit(TRUE));
+        CHECK(OleSetClipboard(nullptr) != CO_E_NOTINITIALIZED);
+        CHECK_FALSE(VqOleInit(FALSE));
+        CHECK(OleSetClipboard(nullptr) == CO_E_NOTINITIALIZED);
+    }).join();
 }
