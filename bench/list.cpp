@@ -21,7 +21,7 @@ constexpr int kBlocksPerTrack = 4;
 constexpr int kBlocks = kTracks * kBlocksPerTrack;
 constexpr int kStep = 120;
 
-// Notes and chords on a coarse grid, so that many rows tie within a track and between tracks.
+// Notes, chords and controllers on a coarse grid, so that many rows tie within a track and between tracks.
 // They are added in the order of their times, as from a file.
 class Project
 {
@@ -39,14 +39,17 @@ public:
             std::vector<host::Ticks> starts((events + index) / kBlocks);
             std::ranges::generate(starts, [&] { return random() % blockLength / kStep * kStep; });
             std::ranges::sort(starts);
+            const LONG channel = index / kBlocksPerTrack;
             for (const host::Ticks start : starts)
-                host.AddEvent(block, NoteEvent(start, 60, kStep, 100, index / kBlocksPerTrack));
+                host.AddEvent(block, random() % 4 == 0 ? ControlEvent(start, 1, 64, channel)
+                                                       : NoteEvent(start, 60, kStep, 100, channel));
             blocks.push_back(block);
         }
         CListEditorPlugin::Create(object);
         object->Attach(host.Identity(), nullptr, RZL_ATTACH_MIDI, 0, nullptr);
         object->Events().Select(kAllTracks);
-        object->Quantize().SetQuantizeFlags(kQuantizeOn | kQuantizeStarts | kQuantizeDurations | kQuarterNoteIndex);
+        object->Quantize().SetQuantizeFlags(kQuantizeOn | kQuantizeStarts | kQuantizeDurations |
+                                            kNoteValues[kQuarterNoteIndex].gridCode);
     }
 
     int Build()
@@ -124,18 +127,31 @@ double Growth(Project& large, Project& small, void (Project::*change)())
     return bestLarge / bestSmall;
 }
 
-// A note joins a chord further on in its block.
+// The worse of moving an early note, and an early controller, onto a note and a controller at the end of their block.
+// The host keeps each ahead of the events that it joins.
 int CallsToMoveAnEvent(Project& project)
 {
-    const std::vector<RZLItemKey> keys = project.host.GetSong().Children(project.blocks[kBlocks / 2]);
-    const host::Ticks chord = project.host.EventAt(keys.back()).start;
-    project.host.ResetCalls();
-    OwnedEvent event;
-    project.object->Host().ReadEvent(keys.front(), event);
-    event.start = chord;
-    project.object->Edits().ModifyEvent(keys.front(), event);
+    const RZLItemKey block = project.blocks[kBlocks / 2];
+    const std::vector<RZLItemKey> keys = project.host.GetSong().Children(block);
+    const host::Ticks end = project.host.EventAt(keys.back()).start;
+    const LONG channel = project.host.EventAt(keys.back()).channel;
+    project.host.AddEvent(block, ControlEvent(end, 1, 64, channel));
+    project.host.AddEvent(block, NoteEvent(end, 64, kStep, 100, channel));
     project.Drain();
-    return project.host.Calls();
+
+    const auto isNote = [&](const RZLItemKey& key) { return project.host.EventAt(key).kind == RZL_KIND_NOTE_ON; };
+    int worst = 0;
+    for (const RZLItemKey& key : {*std::ranges::find_if(keys, isNote), *std::ranges::find_if_not(keys, isNote)})
+    {
+        project.host.ResetCalls();
+        OwnedEvent event;
+        project.object->Host().ReadEvent(key, event);
+        event.start = end;
+        project.object->Edits().ModifyEvent(key, event);
+        project.Drain();
+        worst = std::max(worst, project.host.Calls());
+    }
+    return worst;
 }
 
 void Measure()

@@ -68,6 +68,10 @@ void Host::Notify(const RZLNotification& notification)
 
 void Host::OnSongChanged(const RZLItemKey& key, DWORD flags)
 {
+    // A plug-in ignores reports about events that it does not list, so what shows everywhere needs one of its own.
+    if (key == kRoot)
+        return Notify({.id = RZL_NOTIFY_REFRESH, .flags = RZL_CHANGE_TELL_VIEW});
+
     RZLNotification notification{};
     notification.id = RZL_NOTIFY_ITEM;
     notification.flags = flags | RZL_CHANGE_TELL_VIEW;

@@ -32,7 +32,7 @@ DWORD ChangeFlags(const Event& before, const Event& after)
 {
     if (before.kind != after.kind)
         return RZL_CHANGE_REPLACED;
-    const bool resorts = before.start != after.start || before.channel != after.channel;
+    const bool resorts = before.start != after.start || before.channel != after.channel || before.order != after.order;
     return RZL_CHANGE_CHANGED | (resorts ? RZL_CHANGE_ORDER : 0);
 }
 
@@ -43,7 +43,7 @@ DWORD ChangeFlags(const std::optional<Item>& before, const Item* after)
     return std::visit([&]<class T>(const T& old) { return ChangeFlags(old, std::get<T>(*after)); }, *before);
 }
 
-// An event keeps its order for life, and as much of its spelling as still applies.
+// A modified event keeps its order, and as much of its spelling as still applies.
 void CarryOver(const Event& before, Event& after)
 {
     after.order = before.order;
@@ -55,6 +55,13 @@ void CarryOver(const Event& before, Event& after)
         after.spelling.offIsMissing = false;
     }
     after.spelling.exactBytes &= before.bytes == after.bytes;
+}
+
+// Whether an item shows beyond its own row: in every time, or as the name of its track.
+bool ShowsElsewhere(const Item* item)
+{
+    const auto* event = std::get_if<Event>(item);
+    return event && (TempoMap::Heeds(*event) || event->IsMeta(RZL_META_TRACK_NAME));
 }
 
 std::wstring MetaText(const Event& event)
@@ -148,6 +155,8 @@ void Song::EndEdit(bool commit)
 {
     for (; !commit && m_edit.changes.size() > m_editStarts.back(); m_edit.changes.pop_back())
         Apply(m_edit.changes.back());
+    if (m_editStarts.size() == 1)
+        KeepMovedInSequence();
     m_editStarts.pop_back();
     if (IsEditing())
         return;
@@ -196,6 +205,8 @@ void Song::Apply(Change& change)
     if (event && flags != RZL_CHANGE_CHANGED)
         m_placed.push_back(key);
     Report(key, flags);
+    if (ShowsElsewhere(m_items.Find(key)) || (change.item && ShowsElsewhere(&*change.item)))
+        Report(kRoot, RZL_CHANGE_CHANGED);
     if (flags == RZL_CHANGE_ADDED && !key.block)
     {
         // A block that comes back implies its events, but a track does not imply its blocks.
@@ -217,32 +228,93 @@ bool Song::Replay(std::vector<Step>& from, std::vector<Step>& to)
     return true;
 }
 
+// Events that an edit brings onto one tick follow each other as they did before it, whenever each was made: quantizing
+// must leave a bank select before its program change.
+void Song::KeepMovedInSequence()
+{
+    std::vector<Move> moves;
+    for (const Change& change : m_edit.changes)
+    {
+        const Event* before = change.item ? std::get_if<Event>(&*change.item) : nullptr;
+        if (const Event* now = before ? Find<Event>(change.key) : nullptr)
+            moves.push_back({change.key, before->start, now->start});
+    }
+    const auto destination = [](const Move& move) { return std::pair(move.key.block, move.to); };
+    std::ranges::stable_sort(moves, {}, [&](const Move& move) { return std::pair(destination(move), move.key.event); });
+    for (auto first = moves.begin(); first != moves.end();)
+    {
+        const auto end = std::find_if(first, moves.end(),
+                                      [&](const Move& move) { return destination(move) != destination(*first); });
+        if (std::any_of(first, end, [](const Move& move) { return move.from != move.to; }))
+            Resequence({first, end});
+        first = end;
+    }
+}
+
+// Deals the orders of the events at one tick out again, by where each came from. `moves` is sorted by handle,
+// and an event's first entry counts.
+void Song::Resequence(std::span<const Move> moves)
+{
+    const Ticks tick = moves.front().to;
+    const auto isAtTick = [&](const RZLItemKey& key) { return key.event && Find<Event>(key)->start == tick; };
+    RZLItemKey key = moves.front().key;
+    while (isAtTick(m_items.Previous(key)))
+        key = m_items.Previous(key);
+
+    std::vector<Move> gathered;
+    std::vector<std::uint32_t> orders;
+    for (; isAtTick(key); key = m_items.Next(key))
+    {
+        const auto move = std::ranges::lower_bound(moves, key.event, {}, [](const Move& m) { return m.key.event; });
+        gathered.push_back(move != moves.end() && move->key == key ? *move : Move{key, tick, tick});
+        orders.push_back(Find<Event>(key)->order);
+    }
+    std::ranges::stable_sort(gathered, {}, &Move::from);
+    for (std::size_t index = 0; index < gathered.size(); ++index)
+    {
+        if (Find<Event>(gathered[index].key)->order == orders[index])
+            continue;
+        Event event = *Find<Event>(gathered[index].key);
+        event.order = orders[index];
+        event.spelling.offOrder = 0;  // So that no other note's off at this tick cuts it short.
+        Make({gathered[index].key, std::move(event)});
+    }
+}
+
 void Song::Report(const RZLItemKey& key, DWORD flags)
 {
     if (m_observer)
         m_observer(key, flags);
 }
 
-// An observer cannot tell where among the events of its tick one has landed, and takes it for the last. So the events
-// that do come after it are reported as moved too, once each and in their order.
+// An observer cannot tell cheaply where among the events of its tick and channel one has landed, and takes it for the
+// last. So those that do come after it are reported as moved too, once each and in their order.
 void Song::ReportOvertaken()
 {
-    std::map<std::pair<RZLHandle, Ticks>, std::pair<std::uint32_t, RZLItemKey>> firstAtTick;
+    const auto channelOf = [this](const RZLItemKey& key) {
+        const LONG trackChannel = Find<Track>({key.track})->channel;
+        return trackChannel != RZL_NO_CHANNEL ? trackChannel : Find<Event>(key)->channel;
+    };
+    std::map<std::tuple<RZLHandle, Ticks, LONG>, RZLItemKey> firstPlaced;
     for (const RZLItemKey& key : std::exchange(m_placed, {}))
     {
         const Event* event = Find<Event>(key);
         const Event* next = event ? Find<Event>(m_items.Next(key)) : nullptr;
         if (!next || next->start != event->start)
             continue;
-        auto& first = firstAtTick.try_emplace({key.block, event->start}, event->order, key).first->second;
-        if (event->order < first.first)
-            first = {event->order, key};
+        RZLItemKey& first = firstPlaced.try_emplace({key.block, event->start, channelOf(key)}, key).first->second;
+        if (event->order < Find<Event>(first)->order)
+            first = key;
     }
-    for (const auto& [tick, first] : firstAtTick)
+    for (const auto& [place, first] : firstPlaced)
     {
-        for (RZLItemKey key = m_items.Next(first.second); key.event && Find<Event>(key)->start == tick.second;
+        const auto& [block, tick, channel] = place;
+        for (RZLItemKey key = m_items.Next(first); key.event && Find<Event>(key)->start == tick;
              key = m_items.Next(key))
-            Report(key, RZL_CHANGE_CHANGED | RZL_CHANGE_ORDER);
+        {
+            if (channelOf(key) == channel)
+                Report(key, RZL_CHANGE_CHANGED | RZL_CHANGE_ORDER);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 namespace host
 {
@@ -14,6 +15,7 @@ class Song
 {
 public:
     // Hears of each change as it is made, undone or redone; `flags` are RZL_CHANGE_ bits.
+    // A change of the tempo map or of a track's name is followed by one of kRoot.
     using Observer = std::function<void(const RZLItemKey& key, DWORD flags)>;
 
     static constexpr WORD kDefaultResolution = 480;
@@ -72,11 +74,20 @@ private:
         std::vector<Change> changes;
     };
 
+    struct Move
+    {
+        RZLItemKey key;
+        Ticks from;
+        Ticks to;
+    };
+
     static std::optional<std::wstring> LastLabel(const std::vector<Step>& steps);
 
     void Make(Change change);
     void Apply(Change& change);
     bool Replay(std::vector<Step>& from, std::vector<Step>& to);
+    void KeepMovedInSequence();
+    void Resequence(std::span<const Move> moves);
     void Report(const RZLItemKey& key, DWORD flags);
     void ReportOvertaken();
 

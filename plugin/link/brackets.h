@@ -33,8 +33,8 @@ class ReadBracket : public HostBracket
 public:
     explicit ReadBracket(HostLink& host) : HostBracket(host, false, nullptr) {}
 
-    // Calls `visit(key, record)` for each item of a level below `parent`, in the host's order.
-    // `Owner` is TrackInfo, BlockInfo or OwnedEvent.
+    // Calls `visit(key, record)` for each item of a level below `parent`, in the host's order, for as long
+    // as it answers true. `Owner` is TrackInfo, BlockInfo or OwnedEvent.
     template <typename Owner, typename Visit>
     HRESULT ForEach(const RZLItemKey& parent, RZLItemLevel level, DWORD mask, Visit visit) const
     {
@@ -49,8 +49,8 @@ public:
                                          : (*this)->FindNext(&key, level, record.Put(), &more, mask);
             if (FAILED(result))
                 return result;
-            if (key != parent)
-                visit(key, record);
+            if (key != parent && !visit(key, record))
+                break;
         }
         return S_OK;
     }

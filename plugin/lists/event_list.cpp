@@ -4,6 +4,7 @@
 #include "support/kit/scope.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace plugin
@@ -12,7 +13,7 @@ namespace
 {
 
 // Beyond this many events it is their blocks that are read, once each.
-constexpr size_t kMostSingleReads = 16;
+constexpr size_t kMostSingleReads = 32;
 
 }  // namespace
 
@@ -216,20 +217,31 @@ void EventList::Reselect(const RZLItemKey& key)
         Invalidate();
 }
 
-// The host's order among equal rows can only be had by reading their whole block. That is not worth it for the notes
-// of a chord, which sound alike in any order: a note goes after its equals.
-bool EventList::TryPlace(const RowReader& reader, DWORD source, RZLHandle event)
+// Each event goes after its equals. False when the block has to be read after all: there are too many ties to ask the
+// host about, or it has another order.
+bool EventList::TryPlace(const RowReader& reader, DWORD source, std::span<const RZLHandle> events)
 {
-    Row row;
-    RZLEventKind kind;
-    if (reader.ReadRow(source, event, row, kind) != S_OK)
-        return false;
-    if (!(kind & m_filter.kinds))
+    std::optional<Row> tie;
+    for (const RZLHandle event : events)
+    {
+        Row row;
+        RZLEventKind kind;
+        if (reader.ReadRow(source, event, row, kind) != S_OK)
+            return false;
+        if (!(kind & m_filter.kinds))
+            continue;
+        if (!m_table.EqualsOf(row).empty())
+        {
+            if (tie && (ComesBefore(*tie, row) || ComesBefore(row, *tie)))
+                return false;
+            tie = row;
+        }
+        m_table.Insert(row);
+    }
+    if (!tie)
         return true;
-    if (kind != RZL_KIND_NOTE_ON && m_table.HasEqual(row))
-        return false;
-    m_table.Insert(row);
-    return true;
+    const std::span<const Row> equals = m_table.EqualsOf(*tie);
+    return equals.size() <= kMostSingleReads && !reader.DisputesOrder(equals);
 }
 
 HRESULT EventList::Place(const Arrivals& arrivals)
@@ -238,13 +250,19 @@ try
     std::vector<std::pair<RZLItemKey, DWORD>> inOrder(arrivals.begin(), arrivals.end());
     std::ranges::sort(inOrder, {}, &std::pair<RZLItemKey, DWORD>::second);
 
-    const RowReader reader(m_host, m_table, m_filter);
-    std::set<DWORD> toReread;
+    std::map<DWORD, std::vector<RZLHandle>> bySource;
     for (const auto& [key, number] : inOrder)
     {
-        const std::optional<DWORD> source = m_table.FindSource(key);
-        if (source && (arrivals.size() > kMostSingleReads || !TryPlace(reader, *source, key.event)))
-            toReread.insert(*source);
+        if (const std::optional<DWORD> source = m_table.FindSource(key))
+            bySource[*source].push_back(key.event);
+    }
+
+    const RowReader reader(m_host, m_table, m_filter);
+    std::set<DWORD> toReread;
+    for (const auto& [source, events] : bySource)
+    {
+        if (arrivals.size() > kMostSingleReads || !TryPlace(reader, source, events))
+            toReread.insert(source);
     }
     if (toReread.empty())
         return S_OK;

@@ -71,7 +71,7 @@ private:
 
     // Lists events that are not listed, whatever their channels.
     HRESULT Place(const Arrivals& arrivals);
-    bool TryPlace(const RowReader& reader, DWORD source, RZLHandle event);
+    bool TryPlace(const RowReader& reader, DWORD source, std::span<const RZLHandle> events);
 
     HostLink& m_host;
     TrackList& m_tracks;

@@ -38,7 +38,12 @@ public:
     // Reads one event of a source, whatever the filter.
     HRESULT ReadRow(DWORD source, RZLHandle handle, Row& row, RZLEventKind& kind) const;
 
+    // Whether a look of bounded length finds rows that tie in another order than the host's, or fails.
+    bool DisputesOrder(std::span<const Row> equals) const;
+
 private:
+    bool FindsOutOfOrder(const RZLItemKey& block, RZLEventKind kinds, std::span<const RZLHandle> expected) const;
+
     ReadBracket m_bracket;
     RowTable& m_table;
     EventFilter m_filter;

@@ -120,10 +120,10 @@ void RowTable::Rename(const RZLItemKey& key, RZLHandle handle)
         m_index.clear();
 }
 
-bool RowTable::HasEqual(const Row& row)
+std::span<const Row> RowTable::EqualsOf(const Row& row)
 {
     Settle();
-    return std::ranges::binary_search(m_rows, row, ComesBefore);
+    return std::ranges::equal_range(m_rows, row, ComesBefore);
 }
 
 void RowTable::Insert(const Row& row)

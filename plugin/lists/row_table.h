@@ -5,6 +5,7 @@
 #include "plugin/event/items.h"
 
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -67,8 +68,8 @@ public:
         std::erase_if(m_rows, matches);
     }
 
-    // Whether a row would tie with one that is there.
-    bool HasEqual(const Row& row);
+    // The rows that tie with one, which may be among them. Any change ends the life of the span.
+    std::span<const Row> EqualsOf(const Row& row);
     // After its equals.
     void Insert(const Row& row);
     // Adds rows that are in the host's order.

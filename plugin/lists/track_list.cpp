@@ -100,6 +100,7 @@ HRESULT TrackList::LoadTracks()
     const auto append = [&](const RZLItemKey& key, const TrackInfo& info) {
         tracks.push_back({key.track});
         m_usedChannels |= ChannelsOf(info);
+        return true;
     };
     RETURN_IF_FAILED(ReadBracket(m_host).ForEach<TrackInfo>({}, RZLItemLevel::Track, RZL_ITEM_MIDI, append));
     m_tracks = std::move(tracks);
@@ -133,7 +134,10 @@ void TrackList::Insert(RZLHandle handle)
 
 HRESULT ReadBlockKeys(HostLink& host, RZLHandle track, std::vector<RZLItemKey>& blocks)
 {
-    const auto append = [&](const RZLItemKey& key, const BlockInfo&) { blocks.push_back(key); };
+    const auto append = [&](const RZLItemKey& key, const BlockInfo&) {
+        blocks.push_back(key);
+        return true;
+    };
     return ReadBracket(host).ForEach<BlockInfo>({track, 0, 0}, RZLItemLevel::Block, RZL_ITEM_MIDI, append);
 }
 

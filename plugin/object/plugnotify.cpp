@@ -12,7 +12,7 @@ constexpr std::pair<GUID, Handler> kHandlers[] = {
     {RZLTopicId(0x9DD48DE3), &IRZLPlugin::OnNotifyDE3}, {RZLTopicId(0x9DD48DE4), &IRZLPlugin::OnNotifyDE4},
     {RZLTopicId(0x9DD48DE5), &IRZLPlugin::OnNotifyDE5}, {RZLTopicId(0x9DD48DE7), &IRZLPlugin::OnNotifyDE7},
     {RZLTopicId(0x9DD48DE8), &IRZLPlugin::OnNotifyDE8}, {RZLTopicId(0x9DD48DEA), &IRZLPlugin::OnNotifyDEA},
-    {RZLTopicId(0x9DD48DEB), &IRZLPlugin::OnNotifyDEB}, {RZLTopicId(0x9DD48DEC), &IRZLPlugin::OnNotifyDEC},
+    {RZLTopicId(0x9DD48DEB), &IRZLPlugin::OnNotifyDEB}, {RZL_NOTIFY_REFRESH, &IRZLPlugin::OnNotifyDEC},
     {RZLTopicId(0x9DD48DEE), &IRZLPlugin::OnNotifyDEE},
 };
 

@@ -8,6 +8,7 @@
 inline constexpr GUID RZL_NOTIFY_ITEM = RZLTopicId(0x9DD48DE0);       // A track, a block or an event.
 inline constexpr GUID RZL_NOTIFY_PORTS = RZLTopicId(0x9DD48DE6);      // The lists of MIDI ports.
 inline constexpr GUID RZL_NOTIFY_TRANSPORT = RZLTopicId(0x9DD48DE9);  // Transport, loop region or cursor.
+inline constexpr GUID RZL_NOTIFY_REFRESH = RZLTopicId(0x9DD48DEC);    // The view is to be drawn again.
 
 // RZLNotification::flags
 constexpr DWORD RZL_CHANGE_ORDER = 0x10;        // The item's place in the sort order changed.

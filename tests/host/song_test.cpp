@@ -149,12 +149,20 @@ TEST_CASE("nested edits make one step with the outer label, and an edit that cha
     CHECK(song.RedoLabel() == L"Outer");
 }
 
-TEST_CASE("events that are moved onto one tick keep their order")
+TEST_CASE("events that are moved onto one tick keep their sequence, whichever was made first")
 {
-    TestHost host;
-    const RZLItemKey block = host.AddTrack();
-    const RZLItemKey bank = host.AddEvent(block, ControlEvent(478, 0, 1));
-    const RZLItemKey program = host.AddEvent(block, ShortEvent(480, RZL_KIND_PROGRAM_CHANGE, {5}));
-    host.Edit([&](Song& song) { song.Modify(bank, ControlEvent(480, 0, 1)); });
-    CHECK(host.GetSong().Children(block) == std::vector{bank, program});
+    std::array<Ticks, 4> starts{470, 478, 480, 485};
+    do
+    {
+        TestHost host;
+        const RZLItemKey block = host.AddTrack();
+        for (const Ticks start : starts)
+            host.AddEvent(block, ControlEvent(start, 0, 1));
+        const std::vector<RZLItemKey> before = host.GetSong().Children(block);
+        host.Edit([&](Song& song) {
+            for (const RZLItemKey& key : before)
+                song.Modify(key, ControlEvent(480, 0, 1));
+        });
+        CHECK(host.GetSong().Children(block) == before);
+    } while (std::ranges::next_permutation(starts).found);
 }

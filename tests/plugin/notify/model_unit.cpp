@@ -48,7 +48,10 @@ public:
     {
         // Numbers are unique, and fall anywhere among the others.
         const DWORD number = m_dice.Below(50) * 100'000 + ++m_tracksMade;
-        m_host.Edit([&](Song&) { m_host.AddTrack(NewEvents(8), {.number = number, .channel = m_dice.Below(3) - 1}); });
+        // Some are too long for the order of their later ties to be asked for.
+        const int size = m_tracksMade % 4 == 1 ? 200 : 8;
+        m_host.Edit(
+            [&](Song&) { m_host.AddTrack(NewEvents(size), {.number = number, .channel = m_dice.Below(3) - 1}); });
     }
 
     void ChangeSomething()

@@ -134,22 +134,48 @@ TEST_CASE_FIXTURE(ReportFixture, "an event that changes its handle is followed, 
     CHECK(Rows() == Keys{events[0], events[2]});
 }
 
-TEST_CASE_FIXTURE(ReportFixture, "an event that comes back takes its old place among its equals")
+TEST_CASE("an event that comes back takes its old place among its equals, though only it is reported")
 {
-    const RZLItemKey bank = host.AddEvent(block, ControlEvent(20, 0, 1));
-    host.AddEvent(block, ShortEvent(20, RZL_KIND_PROGRAM_CHANGE, {5}));
-    OpenDeaf();
-    ReportEvent(RZL_CHANGE_REMOVED, bank);
-    ReportEvent(RZL_CHANGE_ADDED, {}, bank);
-    object->DrainNotifications(FALSE);
-    CHECK(Marks() == std::vector{1, 2, 0, 5, 3});
+    const struct
+    {
+        int notesBefore;
+        size_t comesBack;
+    } cases[] = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {20, 2}, {1000, 0}, {1000, 3}};
+    for (const auto& [notesBefore, comesBack] : cases)
+    {
+        CAPTURE(notesBefore);
+        CAPTURE(comesBack);
+        ReportFixture song;
+        for (int count = 0; count < notesBefore; ++count)
+            song.host.AddEvent(song.block, Marked(40 + count, 9));
+        Keys equals;
+        for (const host::Event& event : {ControlEvent(5000, 0, 1), ShortEvent(5000, RZL_KIND_PROGRAM_CHANGE, {5}),
+                                         Marked(5000, 60), Marked(5000, 64)})
+            equals.push_back(song.host.AddEvent(song.block, event));
+        song.OpenDeaf();
+        song.ReportEvent(RZL_CHANGE_REMOVED, equals[comesBack]);
+        song.ReportEvent(RZL_CHANGE_ADDED, {}, equals[comesBack]);
+        song.host.ResetCalls();
+        song.object->DrainNotifications(FALSE);
+        CHECK(song.Rows() == song.host.GetSong().Children(song.block));
 
-    // A note joins a chord without the block being read.
-    host.ResetCalls();
-    ReportEvent(RZL_CHANGE_ADDED, {}, host.AddEvent(block, Marked(20, 4)));
-    object->DrainNotifications(FALSE);
-    CHECK(Marks() == std::vector{1, 2, 0, 5, 4, 3});
-    CHECK(host.Calls(HostCall::FindFirst) == 0);
+        // One that belongs last does not have a long block read.
+        if (comesBack == equals.size() - 1)
+            CHECK(song.host.Calls() < 100);
+    }
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "the view hears of a tempo or a name that changes outside its rows")
+{
+    const RZLItemKey other = host.AddTrack();
+    Open(0);
+    for (const host::Event& event : {TempoEvent(0, 400'000), TextEvent(0, RZL_META_TRACK_NAME, "Bass")})
+    {
+        host.Edit([&](host::Song&) { host.AddEvent(other, event); });
+        DrainIfTold();
+        host.Undo();
+        CHECK(DrainIfTold());
+    }
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "an added event is listed once, whatever its channel, if its kind is shown")
