@@ -30,6 +30,15 @@ template <>
 struct StringMaker<std::wstring> : StringMaker<std::wstring_view>
 {};
 
+template <size_t Size>
+struct StringMaker<wchar_t[Size]>
+{
+    static String convert(const wchar_t* text)
+    {
+        return StringMaker<std::wstring_view>::convert({text, wcsnlen(text, Size)});
+    }
+};
+
 }  // namespace doctest
 
 std::ostream& operator<<(std::ostream& stream, const POINT& point);
