@@ -1,5 +1,6 @@
 #pragma once
 
+#define IDB_TOOLBAR_STRIP 4
 #define IDB_BRUSH_TEXTURE 101
 
 // The logo for locale index 0, and for index 1.

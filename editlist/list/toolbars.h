@@ -1,18 +1,10 @@
 // The list dialog's two toolbars: their buttons, tooltips and states.
 #pragma once
 
-#include "support/kit/gdi.h"
+#include "editlist/list/toolbar_images.h"
 
 namespace editlist
 {
-
-// The button images in each state. A list that is missing leaves the buttons blank, and working.
-struct ToolbarImages
-{
-    UniqueImageList normal;
-    UniqueImageList hot;
-    UniqueImageList disabled;
-};
 
 class Toolbars
 {

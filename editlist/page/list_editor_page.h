@@ -1,8 +1,9 @@
 // The editor as the host sees it: a property page whose window is the list dialog.
 #pragma once
 
-#include "editlist/list/toolbars.h"
+#include "editlist/list/toolbar_images.h"
 #include "plugin/page/property_page.h"
+#include "support/kernel/kernel.h"
 #include "support/kit/api.h"
 
 // The module's third entry point. The page has one reference, and gets its plug-in object through SetObjects.
@@ -31,5 +32,5 @@ private:
 
     SIZE m_size{};
     HWND m_stepWindow = nullptr;
-    editlist::ToolbarImages m_images;
+    editlist::ToolbarImages m_images = editlist::ToolbarImages::Load(LibraryLang());
 };

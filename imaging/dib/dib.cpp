@@ -22,15 +22,6 @@ LONGLONG AlignedStride(int bitsPerPixel, int width)
     return (LONGLONG{bitsPerPixel} * width + 31) / 32 * 4;
 }
 
-size_t OffsetOfRows(const BITMAPINFOHEADER& header)
-{
-    if (header.biCompression == BI_BITFIELDS)
-        return sizeof header + sizeof(ColorMasks);
-    const bool fullPalette =
-        header.biCompression == BI_RGB && header.biClrUsed == 0 && header.biBitCount >= 1 && header.biBitCount <= 8;
-    return header.biSize + sizeof(VQRGBA) * (fullPalette ? 1u << header.biBitCount : header.biClrUsed);
-}
-
 int CountPaletteEntries(const PixelFormat& format, const VQRGBA* palette, int requested)
 {
     if (format.compression == BI_BITFIELDS)
@@ -41,6 +32,15 @@ int CountPaletteEntries(const PixelFormat& format, const VQRGBA* palette, int re
 }
 
 }  // namespace
+
+size_t imaging::OffsetOfRows(const BITMAPINFOHEADER& header)
+{
+    if (header.biCompression == BI_BITFIELDS)
+        return sizeof header + sizeof(ColorMasks);
+    const bool fullPalette =
+        header.biCompression == BI_RGB && header.biClrUsed == 0 && header.biBitCount >= 1 && header.biBitCount <= 8;
+    return header.biSize + sizeof(VQRGBA) * (fullPalette ? 1u << header.biBitCount : header.biClrUsed);
+}
 
 int imaging::DibGetStride(const BITMAPINFOHEADER* header, int stride)
 {

@@ -30,6 +30,9 @@ namespace imaging
 
 constexpr int kMaxPaletteEntries = 256;
 
+// The size of the header with its masks or palette.
+size_t OffsetOfRows(const BITMAPINFOHEADER& header);
+
 // `stride`, or for 0 the DWORD-aligned stride of the header; that is 0 for a width that no DIB can have.
 int DibGetStride(const BITMAPINFOHEADER* header, int stride = 0);
 

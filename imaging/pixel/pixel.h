@@ -50,6 +50,12 @@ constexpr bool kIsFloat = std::is_floating_point_v<typename Pixel::Value>;
 template <class T>
 constexpr T kFullScale = std::is_floating_point_v<T> ? T(1) : T(-1);
 
+// With alpha 0.
+constexpr VQRGBA FromColorRef(COLORREF color)
+{
+    return {GetBValue(color), GetGValue(color), GetRValue(color), 0};
+}
+
 // The pixel whose every channel is `operation` of that channel of each input, converted to the result's width.
 template <class Result, class Operation, class... Inputs>
 constexpr Result MapChannels(Operation operation, const Inputs&... inputs)

@@ -15,6 +15,12 @@ A source holds a command per line; a line that starts with ';' is a comment.
     box C WIDTH HEIGHT     adds a rectangle at 0 0
     stroke C WIDTH X Y...  adds a smooth line with round ends through the points, which may be fractions
     arc C WIDTH X Y R A B  likewise, around X Y with the radius R, clockwise from A to B degrees (0 is to the right)
+    polygon C X Y...       adds a smooth polygon; whole coordinates lie on the corners of pixels
+    cells SIZE NAME...     adds earlier pictures side by side, each in a square of its own
+    mirror WIDTH           exchanges left and right
+    gray                   takes the colour out
+    lighten AMOUNT         moves the colours toward white, by 0 to 1
+    fade AMOUNT            makes the picture clearer, by 0 to 1
 
 A cursor's hot spot is its 0 0. A bitmap is as large as what was drawn on it.
 """
@@ -22,9 +28,11 @@ A cursor's hot spot is its 0 0. A bitmap is as large as what was drawn on it.
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
-BLACK, WHITE = (0, 0, 0, 255), (255, 255, 255, 255)
+BLACK, WHITE, CLEAR = (0, 0, 0, 255), (255, 255, 255, 255), (0, 0, 0, 0)
+SUBPIXELS = [((x + 0.5) / 8, (y + 0.5) / 8) for x in range(8) for y in range(8)]
 CURSOR_SIZE = 32
 STANDARD_PALETTE = ("000000 800000 008000 808000 000080 800080 008080 808080 "
                     "C0C0C0 FF0000 00FF00 FFFF00 0000FF FF00FF 00FFFF FFFFFF").split()
@@ -47,6 +55,11 @@ def distance_to_segment(point, start, end):
     """Points are complex numbers."""
     along = ((point - start) / (end - start)).real if end != start else 0
     return abs(point - start - (end - start) * min(max(along, 0), 1))
+
+
+def in_polygon(x, y, corners):
+    edges = zip(corners, corners[1:] + corners[:1])
+    return sum((y0 > y) != (y1 > y) and x < x0 + (x1 - x0) * (y - y0) / (y1 - y0) for (x0, y0), (x1, y1) in edges) % 2
 
 
 class Source:
@@ -118,6 +131,40 @@ class Source:
         points = [(float(x) + float(radius) * math.cos(a), float(y) + float(radius) * math.sin(a)) for a in angles]
         self.do_stroke(key, width, *(value for point in points for value in point))
 
+    def do_polygon(self, key, *numbers):
+        corners = list(zip(map(float, numbers[::2]), map(float, numbers[1::2])))
+        columns, rows = (range(math.floor(min(values)), math.ceil(max(values))) for values in zip(*corners))
+        *color, alpha = self.colors[key]
+        for x, y in ((x, y) for x in columns for y in rows):
+            if hits := sum(in_polygon(x + dx, y + dy, corners) for dx, dy in SUBPIXELS):
+                self.pixels[x, y] = blend((*color, round(alpha * hits / len(SUBPIXELS))), self.pixels.get((x, y)))
+
+    def do_mirror(self, width):
+        mirrored = {(int(width) - 1 - x, y): color for (x, y), color in self.pixels.items()}
+        self.pixels.clear()
+        self.pixels.update(mirrored)
+
+    def do_cells(self, size, *names):
+        cell = {(x, y): CLEAR for x in range(int(size)) for y in range(int(size))}
+        for name in names:
+            if not self.pictures[name].keys() <= cell.keys():
+                raise ValueError(f"{name} does not fit its cell")
+            left, top = self.pen
+            self.pixels.update({(left + x, top + y): color for (x, y), color in (cell | self.pictures[name]).items()})
+            self.pen = (left + int(size), top)
+
+    def do_gray(self):
+        for place, (red, green, blue, alpha) in self.pixels.items():
+            self.pixels[place] = (round(0.3 * red + 0.59 * green + 0.11 * blue),) * 3 + (alpha,)
+
+    def do_lighten(self, amount):
+        for place, (*color, alpha) in self.pixels.items():
+            self.pixels[place] = (*(round(value + (255 - value) * float(amount)) for value in color), alpha)
+
+    def do_fade(self, amount):
+        for place, (*color, alpha) in self.pixels.items():
+            self.pixels[place] = (*color, round(alpha * (1 - float(amount))))
+
 
 def bounds(pixels):
     """The ranges of x and of y that hold the picture."""
@@ -170,7 +217,18 @@ def encode_bitmap(pixels):
     return struct.pack("<2sI4xI", b"BM", offset + len(bits), offset) + header + bits
 
 
-ENCODERS = {".cur": encode_cursor, ".bmp": encode_bitmap}
+def encode_png(pixels):
+    """As 8-bit RGBA."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    rows = grid(pixels, *bounds(pixels))
+    data = b"".join(b"\0" + b"".join(bytes(color or CLEAR) for color in row) for row in rows)
+    header = struct.pack(">2I2B3x", len(rows[0]), len(rows), 8, 6)
+    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(data)) + chunk(b"IEND", b"")
+
+
+ENCODERS = {".png": encode_png, ".cur": encode_cursor, ".bmp": encode_bitmap}
 
 
 def main(folder, *sources):
