@@ -1,0 +1,225 @@
+#include "tests/editlist/dialogs/dialog_driver.h"
+#include "tests/kit/task_memory.h"
+
+using namespace editlist;
+
+namespace
+{
+
+constexpr int kDataFieldIds[] = {IDC_FIELD1, IDC_FIELD2, IDC_FIELD3, IDC_FIELD4};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(DialogSong, "each offered kind is inserted as one edit")
+{
+    const struct
+    {
+        const wchar_t* kind;
+        int subType;
+        std::wstring_view firstFields;
+        std::array<const wchar_t*, 4> typed;
+        host::Event inserted;
+    } cases[] = {
+        {L"Packed NRPN", -1, L"0 0 0 0", {L"1", L"2", L"3", L"200"}, ShortEvent(0, RZL_KIND_NRPN, {1, 2, 3, 127})},
+        {L"Packed RPN", 2, L"[0] [2] 0 0", {nullptr, nullptr, L"64", L"5"}, ShortEvent(0, RZL_KIND_RPN, {0, 2, 64, 5})},
+        {L"Program Change", -1, L"0 0 0", {L"1", L"2", L"40"}, ShortEvent(0, RZL_KIND_BANK_PROGRAM, {1, 2, 40})},
+        {L"Control Change", 10, L"[10] 0", {nullptr, L"99"}, ControlEvent(0, 10, 99)},
+        {L"Note On", -1, L"60 64 0 0.1.000", {L"C#4", L"90", L"", L"0.2.010"}, NoteEvent(0, 49, 2 * kBeat + 10, 90)},
+        {L"Poly Pressure", -1, L"60 0", {L"61", L"7"}, ShortEvent(0, RZL_KIND_POLY_PRESSURE, {61, 7})},
+        {L"Aftertouch", -1, L"0", {L"33"}, ShortEvent(0, RZL_KIND_AFTERTOUCH, {33})},
+        {L"Pitch Bend", -1, L"0", {L"-1"}, ShortEvent(0, RZL_KIND_PITCH_BEND, {127, 63})},
+    };
+    const std::string before = Contents();
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        CHECK(WindowText(dialog) == L"Insert MIDI Event"s);
+        CHECK(dialog.Fields() == L"1.1.000 1 60 64 0 0.1.000"s);
+        CHECK(ComboBox_GetCount(dialog.Control(IDC_KIND)) == std::ssize(cases));
+        dialog.Type(IDC_START, L"2.2.5");
+        dialog.Type(IDC_CHANNEL, L"ch 5");
+        for (auto [kind, subType, firstFields, typed, inserted] : cases)
+        {
+            CAPTURE(Utf8(kind));
+            dialog.Choose(IDC_KIND, kind);
+            CHECK(bool(IsWindowVisible(dialog.Control(IDC_SUB_TYPE))) == (subType >= 0));
+            if (subType >= 0)
+                dialog.Choose(IDC_SUB_TYPE, subType);
+            CHECK(dialog.Fields() == L"2.2.005 5 "s.append(firstFields));
+            for (size_t field = 0; field < typed.size(); ++field)
+            {
+                if (typed[field])
+                    dialog.Type(kDataFieldIds[field], typed[field]);
+            }
+            dialog.Press(IDOK);
+
+            inserted.start = kMeasure + kBeat + 5;
+            inserted.channel = 4;
+            CHECK(Describe({host.EventsOf(intro).back()}) == Describe({inserted}));
+            CHECK(Grid().RowCount() == 6);
+            CheckOneEdit(L"Insert MIDI Event", before);
+            CHECK(dialog.IsOpen());
+        }
+    });
+}
+
+TEST_CASE_FIXTURE(DialogSong, "inserting starts at the selected row, and from what was inserted last")
+{
+    editor.ChooseTrack(-1);
+    Grid().Click(Grid().RowCount() - 1, kMessageColumn);
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_KIND, L"Control Change");
+        dialog.Choose(IDC_SUB_TYPE, 64);
+        dialog.Type(IDC_CHANNEL, L"99");
+        dialog.Press(IDOK);
+        dialog.Press(IDOK);
+        dialog.Choose(IDC_KIND, L"Aftertouch");
+    });
+    const std::vector<host::Event> events = host.EventsOf(intro);
+    const host::Event pedal = ControlEvent(2 * kMeasure + kBeat, 64, 0, 15);
+    CHECK(Describe({events.begin() + 3, events.end()}) == Describe({pedal, pedal}));
+
+    // The settings are with the object while its page is still open.
+    host::Bytes settings;
+    REQUIRE(editor.plugin.SaveSettings(settings) == S_OK);
+    TestEditor other(host);
+    REQUIRE(other.plugin.LoadSettings(settings) == S_OK);
+    other.ChooseTrack(2);
+    CHECK(DialogDriver::Run(other, ID_INSERT_EVENT,
+                            [](const DialogDriver& dialog) { CHECK(dialog.Fields() == L"1.1.000 [10] [64] 0"s); }));
+}
+
+TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before the block")
+{
+    Grid().Click(4, kMessageColumn);
+    const std::string before = Contents();
+    Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+        CHECK(WindowText(dialog) == L"Edit MIDI Event"s);
+        CHECK(dialog.Entries(IDC_KIND) == L"Note On"s);
+        dialog.Choose(IDC_KIND, 0);
+        dialog.Type(IDC_START, L"2.4.479");
+        dialog.Type(IDC_FIELD1, L"?");
+        dialog.Type(IDC_FIELD2, L"11");
+        CHECK(dialog.Fields() == L"3.2.000 1 64 11 0 0.1.000"s);
+        dialog.Type(IDC_START, L"4");
+        dialog.Press(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kMeasure, 64, kBeat, 11)}));
+    CheckOneEdit(L"Edit MIDI Event", before);
+
+    Remove(intro);
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        dialog.Type(IDC_START, L"3.3");
+        dialog.Press(IDOK);
+    });
+    CHECK(host.EventsOf(verse).back().start == 2 * kBeat);
+}
+
+TEST_CASE_FIXTURE(DialogSong, "editing stores each kind's own fields, and leaks no data")
+{
+    const struct
+    {
+        host::Event event;
+        std::wstring_view fields;
+        const wchar_t* subType;
+        int field;
+        const wchar_t* typed;
+        host::Event edited;
+    } cases[] = {
+        {ShortEvent(0, RZL_KIND_PROGRAM_CHANGE, {5}), L"1 5", nullptr, IDC_FIELD1, L"6",
+         ShortEvent(0, RZL_KIND_PROGRAM_CHANGE, {6})},
+        {ControlEvent(0, 7, 1), L"1 [7] 1", nullptr, IDC_FIELD2, L"2", ControlEvent(0, 7, 2)},
+        {TempoEvent(0, 400'000), L"150.000 BPM", nullptr, IDC_FIELD1, L"100", TempoEvent(0, 600'000)},
+        {TempoEvent(0, 400'000), L"150.000 BPM", L"Tempo", 0, nullptr, TempoEvent(0, 400'000)},
+        {TextEvent(0, RZL_META_MARKER, "A"), L"A", nullptr, IDC_META_TEXT, L"%s",
+         MetaEvent(0, RZL_META_MARKER, {'%', 's', 0})},
+        {TextEvent(0, RZL_META_TEXT, ""), L"", L"Tempo", 0, nullptr, TempoEvent(0, 500'000)},
+        {TextEvent(0, RZL_META_TEXT, ""), L"", L"Time Signature", 0, nullptr, TimeSignatureEvent(0, 4, 2)},
+        {TempoEvent(0, 400'000), L"150.000 BPM", L"Lyric", IDC_META_TEXT, L"la",
+         MetaEvent(0, RZL_META_LYRIC, {'l', 'a', 0})},
+    };
+    const RZLItemKey block = host.AddTrack();
+    PumpMessages();
+    editor.ChooseTrack(3);
+    for (const auto& test : cases)
+    {
+        CAPTURE(Describe({test.event}));
+        const RZLItemKey key = host.AddEvent(block, test.event);
+        PumpMessages();
+        Grid().Click(0, kMessageColumn);
+        const TaskMemoryWatch memory;
+        Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+            CHECK(dialog.Fields() == L"1.1.000 "s.append(test.fields));
+            if (test.subType)
+                dialog.Choose(IDC_SUB_TYPE, test.subType);
+            if (test.typed)
+                dialog.Type(test.field, test.typed);
+            dialog.Press(IDOK);
+        });
+        CHECK(memory.LiveBlocks() == 0);
+        CHECK(memory.DoubleFrees() == 0);
+        CHECK(Describe(host.EventsOf(block)) == Describe({test.edited}));
+        Remove(key);
+    }
+}
+
+TEST_CASE_FIXTURE(DialogSong, "what the host removes or refuses leaves the event dialog open and the song alone")
+{
+    const auto pressOk = [&](const DialogDriver& dialog) {
+        const std::string before = Contents();
+        dialog.Type(IDC_FIELD1, L"1");
+        dialog.Press(IDOK);
+        CHECK(dialog.IsOpen());
+        CHECK(Contents() == before);
+    };
+    Grid().Click(0, kMessageColumn);
+    Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+        host.Fail(HostCall::ModifyItem);
+        pressOk(dialog);
+        host.StopFailing();
+        Remove(host.GetSong().Children(intro).front());
+        pressOk(dialog);
+    });
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        RemoveTrack(intro);
+        pressOk(dialog);
+    });
+}
+
+TEST_CASE_FIXTURE(DialogSong, "behind a dialog the list does not follow playback, nor open another")
+{
+    Grid().Click(0, kMessageColumn);
+    editor.Command(ID_PLAY);
+    const auto playTo = [&](host::Ticks cursor) {
+        host.GetTransport().Advance(Transport().run, cursor);
+        PumpMessages();
+    };
+    Open(ID_INSERT_EVENT, [&](const DialogDriver&) {
+        playTo(3 * kMeasure);
+        CHECK(Grid().CurrentRow() == 0);
+        editor.Command(ID_QUANTIZE);
+    });
+    playTo(4 * kMeasure);
+    CHECK(Grid().CurrentRow() == 4);
+}
+
+TEST_CASE("the host may close the editor under any dialog")
+{
+    for (const int command :
+         {ID_INSERT_EVENT, ID_EDIT_EVENT, ID_STEP_RECORDING, ID_EVENT_FILTER, ID_QUANTIZE, ID_PREFERENCES})
+    {
+        CAPTURE(command);
+        DialogSong song;
+        const std::string before = song.Contents();
+        song.Grid().Click(0, kMessageColumn);
+        song.Open(command, [&](const DialogDriver& dialog) {
+            if (command == ID_STEP_RECORDING)
+                dialog.Press(IDC_INSERT_NOTE);
+            song.editor.page.Close();
+            song.editor.plugin.Close();
+            dialog.Press(IDOK);
+        });
+        CHECK(song.Contents() == before);
+        CHECK(song.host.OpenBrackets() == 0);
+        CHECK(song.host.HeldReferences() == 0);
+    }
+}

@@ -1,0 +1,230 @@
+#include "tests/editlist/dialogs/dialog_driver.h"
+
+using namespace editlist;
+
+namespace
+{
+
+constexpr LONG kKeyboard = 11, kPads = 12;
+constexpr int kStartColumn = 1, kNoteChannelColumn = 2, kNoteColumn = 3, kDurationColumn = 6;
+
+GridDriver NotesOf(const DialogDriver& dialog)
+{
+    return GridDriver(dialog.Control(IDC_GRID));
+}
+
+// Start, channel, note and duration of each row.
+std::wstring Rows(const DialogDriver& dialog)
+{
+    const GridDriver grid = NotesOf(dialog);
+    std::wstring text;
+    for (int row = 0; row < grid.RowCount(); ++row)
+    {
+        for (const int column : {kStartColumn, kNoteChannelColumn, kNoteColumn, kDurationColumn})
+            text += grid.Text(row, column) + (column == kDurationColumn ? L'|' : L' ');
+    }
+    return text;
+}
+
+void BeginTyping(const DialogDriver& dialog, int row, int column, std::wstring_view text)
+{
+    NotesOf(dialog).Click(row, column);
+    PressKey(VK_F2);
+    REQUIRE(NotesOf(dialog).IsEditing());
+    TypeText(text);
+}
+
+struct Recording : DialogSong
+{
+    void Play(host::Event event, LONG port = kKeyboard) const
+    {
+        event.port = port;
+        CHECK(editor.plugin.DeliverInput({&event, 1}) == S_OK);
+    }
+
+    std::string Added(const RZLItemKey& block, int before)
+    {
+        const std::vector<host::Event> events = host.EventsOf(block);
+        return Describe({events.begin() + before, events.end()});
+    }
+};
+
+}  // namespace
+
+TEST_CASE_FIXTURE(Recording, "a phrase is typed into the fields and added as one edit")
+{
+    const std::string before = Contents();
+    Grid().Click(3, kMessageColumn);
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        CHECK(dialog.Entries(IDC_TRACK) == L"Track 2|100%s Drums"s);
+        CHECK(dialog.Fields() == L"3.1.000 16 60 64 0 0.1.000"s);
+        CHECK(!dialog.IsEnabled(IDC_ADD_PHRASE));
+        dialog.Choose(IDC_STEP_SIZE, L"8th Note Triplet");
+        dialog.Choose(IDC_STEP_DURATION, L"16th Note");
+        dialog.Type(IDC_CHANNEL, L"2");
+        dialog.Type(IDC_FIELD4, L"0.2");
+        dialog.Press(IDC_INSERT_NOTE);
+        CHECK(dialog.Fields() == L"3.1.160 2 60 64 0 0.0.120"s);
+        dialog.Type(IDC_FIELD1, L"E5");
+        dialog.Press(IDC_INSERT_NOTE);
+        CHECK(Contents() == before);
+        dialog.Press(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    CHECK(Added(intro, 3) ==
+          Describe({NoteEvent(2 * kMeasure, 60, 2 * kBeat, 64, 1), NoteEvent(2 * kMeasure + 160, 64, 120, 64, 1)}));
+    CheckOneEdit(L"Step Record", before);
+
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        CHECK(dialog.Text(IDC_STEP_SIZE) == L"8th Note Triplet"s);
+        dialog.Press(IDC_INSERT_NOTE);
+    });
+    CHECK(Contents() == before);
+}
+
+TEST_CASE_FIXTURE(Recording, "notes from the chosen port are recorded into the track that the dialog shows")
+{
+    const std::string before = Contents();
+    Play(NoteEvent(0, 1, 0));
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        CHECK(dialog.Entries(IDC_STEP_PORT) == L"(None)|Keyboard|Pads"s);
+        dialog.Type(IDC_START, L"2");
+        Play(NoteEvent(0, 50, 0, 70, 3));
+        Play(ControlEvent(0, 1, 1));
+        Play(NoteEvent(0, 2, 0), kPads);
+        dialog.Choose(IDC_TRACK, 1);
+        dialog.Choose(IDC_STEP_PORT, L"Pads");
+        Play(NoteEvent(0, 38, 0, 80, 3), kPads);
+        CHECK(dialog.Fields() == L"2.3.000 [10] 38 80 0 0.1.000"s);
+        dialog.Press(IDC_ADD_PHRASE);
+        CHECK(Rows(dialog) == L""s);
+        CHECK(!dialog.IsEnabled(IDC_CLEAR_ALL));
+        dialog.Press(IDOK);
+    });
+    Play(NoteEvent(0, 1, 0), kPads);
+    CHECK(Added(drums, 1) ==
+          Describe({NoteEvent(kMeasure, 50, kBeat, 70, 3), NoteEvent(kMeasure + kBeat, 38, kBeat, 80, 9)}));
+    CheckOneEdit(L"Step Record", before);
+}
+
+TEST_CASE_FIXTURE(Recording, "the notes are kept in order, edited, heard and deleted in their grid")
+{
+    editor.Command(ID_MONITOR);
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        dialog.Check(IDC_AUTO_ADVANCE, false);
+        Play(NoteEvent(0, 40, 0, 64, 1));
+        Play(NoteEvent(0, 67, 0));
+        Play(NoteEvent(0, 60, 0));
+        CHECK(Rows(dialog) == L"1.1.000 1 60 0.1.000|1.1.000 1 67 0.1.000|1.1.000 2 40 0.1.000|"s);
+        CHECK(host.auditioned.empty());
+
+        NotesOf(dialog).Click(1, kNoteColumn);
+        REQUIRE(host.auditioned.size() == 1);
+        CHECK(host.auditioned[0].data[0] == 67);
+        CHECK(host.auditioned[0].port == host.outputs[0].id);
+
+        BeginTyping(dialog, 0, kStartColumn, L"2.1");
+        PressKey(VK_RETURN);
+        // The note that is played takes the row that is being typed in.
+        BeginTyping(dialog, 0, kDurationColumn, L"1.0");
+        Play(NoteEvent(0, 30, 0));
+        CHECK(Rows(dialog) == L"1.1.000 1 30 0.1.000|1.1.000 1 67 1.0.000|1.1.000 2 40 0.1.000|2.1.000 1 60 0.1.000|"s);
+
+        dialog.Press(IDC_DELETE_SELECTION);
+        NotesOf(dialog).Click(2, kNoteColumn);
+        NotesOf(dialog).Click(0, kNoteColumn, MK_CONTROL);
+        dialog.Press(IDC_DELETE_SELECTION);
+        CHECK(Rows(dialog) == L"1.1.000 2 40 0.1.000|"s);
+
+        SetFocus(dialog.Control(IDC_CLEAR_ALL));
+        dialog.Press(IDC_CLEAR_ALL);
+        CHECK(Rows(dialog) == L""s);
+        CHECK(!dialog.IsEnabled(IDC_DELETE_SELECTION));
+        CHECK(GetFocus() == dialog.Control(IDC_INSERT_NOTE));
+    });
+}
+
+TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further than the block's start and 0")
+{
+    Remove(intro);
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_STEP_DURATION, L"Half Note");
+        const struct
+        {
+            int field;
+            const wchar_t* typed;
+            UINT key;
+            std::wstring shown;
+        } cases[] = {
+            {IDC_START, L"3.1.100", VK_UP, L"3.2.100"}, {IDC_START, L"3.1.100", VK_DOWN, L"3.1.000"},
+            {IDC_START, L"1.1", VK_UP, L"3.2.000"},     {IDC_FIELD4, L"0.1.5", VK_UP, L"0.3.005"},
+            {IDC_FIELD4, L"0.1", VK_DOWN, L"0.0.000"},
+        };
+        for (const auto& [field, typed, key, shown] : cases)
+        {
+            dialog.Type(field, typed);
+            PressKey(key);
+            CHECK(dialog.Text(field) == shown);
+        }
+        dialog.Press(IDC_INSERT_NOTE);
+        dialog.Press(IDOK);
+    });
+    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kBeat, 60, 0, 64, 15)}));
+}
+
+TEST_CASE_FIXTURE(Recording, "a phrase that cannot be added is kept whole, for another try or another track")
+{
+    const RZLItemKey late = host.AddTrack();
+    host.GetSong().Modify(late, host::Block{.start = kMeasure, .name = {}});
+    PumpMessages();
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        dialog.Press(IDC_INSERT_NOTE);
+        dialog.Press(IDC_INSERT_NOTE);
+        const auto checkRefused = [&](int button) {
+            const std::string before = Contents();
+            dialog.Press(button);
+            CHECK(dialog.IsOpen());
+            CHECK(NotesOf(dialog).RowCount() == 2);
+            CHECK(Contents() == before);
+        };
+        for (const int button : {IDOK, IDC_ADD_PHRASE})
+        {
+            host.Fail(HostCall::InsertItem, 1);
+            checkRefused(button);
+        }
+        host.StopFailing();
+        RemoveTrack(intro);
+        checkRefused(IDOK);
+        dialog.Choose(IDC_TRACK, 2);
+        checkRefused(IDOK);
+        dialog.Choose(IDC_TRACK, L"100%s Drums");
+        dialog.Press(IDOK);
+    });
+    CHECK(host.EventsOf(drums).size() == 3);
+}
+
+TEST_CASE_FIXTURE(Recording, "from the conductor track the notes go to the next, which is made once if there is none")
+{
+    editor.ChooseTrack(0);
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_TRACK) == L"Track 2"s); });
+
+    host.GetSong().Remove({intro.track, 0, 0});
+    host.GetSong().Remove({drums.track, 0, 0});
+    PumpMessages();
+    const std::string before = Contents();
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        CHECK(dialog.Entries(IDC_TRACK) == L"Track 2"s);
+        for (int phrase = 0; phrase < 2; ++phrase)
+        {
+            dialog.Press(IDC_INSERT_NOTE);
+            dialog.Press(IDC_ADD_PHRASE);
+        }
+    });
+    const std::vector<RZLItemKey> tracks = host.GetSong().Children(host::kRoot);
+    REQUIRE(tracks.size() == 2);
+    CHECK(host.GetSong().TrackName(tracks[1]) == L"Track 2"s);
+    editor.ChooseTrack(1);
+    CHECK(editor.Column(kMessageColumn) == L"Meta|Note On|Note On"s);
+    host.Undo();
+    CheckOneEdit(L"Step Record", before);
+}
