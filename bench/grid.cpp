@@ -1,24 +1,22 @@
 // How long the grid takes to repaint in full.
 
 #include "bench/bench.h"
+#include "bench/repaint.h"
 #include "controls/spread/spread.h"
 #include "resources/class_names.h"
-#include "support/activation/activation.h"
-#include "support/kit/text.h"
-#include "support/look/fonts.h"
-#include "tests/kit/windows.h"
 
 #include <array>
 
 namespace
 {
 
+using bench::RepaintOf;
+
 constexpr RECT kPlace{0, 0, 880, 560};
 constexpr int kColumns = 9;
 constexpr short kColumnDigits = 12;
 constexpr int kManyRows = 60000;
 constexpr int kFewRows = 100;
-constexpr int kRepaints = 10;
 
 std::wstring_view TextAt(UINT row, UINT column)
 {
@@ -36,22 +34,6 @@ const SpreadCell* CALLBACK GetCell(SpreadCallbacks* block, UINT row, UINT column
     return &block->cellArea;
 }
 
-void Repaint(HWND window)
-{
-    for (int i = 0; i < kRepaints; ++i)
-        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    GdiFlush();
-}
-
-// Shows one window of those in the frame, so that none hides another.
-std::function<void()> RepaintOf(HWND window)
-{
-    return [window] {
-        BringWindowToTop(window);
-        Repaint(window);
-    };
-}
-
 HWND AddGrid(const TestWindow& frame, std::span<SpreadColumn> columns, UINT rows)
 {
     constexpr DWORD kStyle = WS_CLIPSIBLINGS | SPS_MULTIROW | SPS_HORZLINES | SPS_VERTLINES | SPS_SOLIDLINES;
@@ -64,27 +46,6 @@ HWND AddGrid(const TestWindow& frame, std::span<SpreadColumn> columns, UINT rows
     return grid;
 }
 
-HWND AddListView(TestWindow& frame, int columnWidth)
-{
-    frame.onMessage = [](UINT message, WPARAM, LPARAM lParam) {
-        auto* request = reinterpret_cast<NMLVDISPINFOW*>(lParam);
-        if (message == WM_NOTIFY && request->hdr.code == LVN_GETDISPINFOW && (request->item.mask & LVIF_TEXT))
-            CopyText(TextSpan(request->item.pszText, request->item.cchTextMax),
-                     TextAt(request->item.iItem, request->item.iSubItem));
-        return std::nullopt;
-    };
-    const ActivationScope commonControls6;
-    const HWND list = frame.AddChild(WC_LISTVIEWW, WS_CLIPSIBLINGS | LVS_REPORT | LVS_OWNERDATA, kPlace);
-    SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(VqGetUIFont(VQFONT_NORMAL)), FALSE);
-    ListView_SetExtendedListViewStyle(list, LVS_EX_GRIDLINES);
-    wchar_t title[] = L"Title";
-    const LVCOLUMNW column{.mask = LVCF_TEXT | LVCF_WIDTH, .cx = columnWidth, .pszText = title};
-    for (int i = 0; i < kColumns; ++i)
-        ListView_InsertColumn(list, i, &column);
-    ListView_SetItemCount(list, kManyRows);
-    return list;
-}
-
 void Measure()
 {
     std::array<SpreadColumn, kColumns> columns;
@@ -92,7 +53,8 @@ void Measure()
     TestWindow frame(kPlace.right, kPlace.bottom);
     const HWND many = AddGrid(frame, columns, kManyRows);
     const HWND few = AddGrid(frame, columns, kFewRows);
-    const HWND list = AddListView(frame, columns[0].pixelWidth);
+    const std::vector<int> widths(kColumns, columns[0].pixelWidth);
+    const HWND list = bench::AddListView(frame, kPlace, widths, kManyRows, TextAt);
     PumpMessages();
     bench::Report("grid-paint", bench::Ratio(RepaintOf(many), RepaintOf(list)), 1.0);
     bench::Report("grid-growth", bench::Ratio(RepaintOf(many), RepaintOf(few)), 1.2);
