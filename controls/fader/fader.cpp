@@ -1,10 +1,11 @@
 #include "controls/fader/fader_inst.h"
 #include "controls/value/forms.h"
+#include "controls/window_class.h"
 #include "support/window/window.h"
 
 BOOL WINAPI FaderInitialize(HINSTANCE module, const wchar_t* className)
 {
-    return value::RegisterControlClass(module, className, value::WindowProc<FaderInst>, nullptr);
+    return RegisterControlClass(module, className, value::WindowProc<FaderInst>, nullptr);
 }
 
 BOOL WINAPI FaderTerminate(HINSTANCE module, const wchar_t* className)

@@ -1,7 +1,7 @@
 // The fader's channels, messages and layout.
 #include "controls/fader/fader_inst.h"
 
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
 #include <algorithm>
 #include <bit>
@@ -219,7 +219,7 @@ CaretShape FaderInst::FocusShape() const
     for (int channel = 0; channel < m_channels.count; ++channel)
     {
         if (m_channels.IsActive(channel))
-            shape.patches[channel] = Inset(m_thumbs[channel], kThumbInset);
+            shape.patches[channel] = Offset(Inset(m_thumbs[channel], kThumbInset), -m_rect.left, -m_rect.top);
     }
     return shape;
 }

@@ -1,6 +1,6 @@
 // The fader's scale and thumbs, and the backdrop that a window paints them from.
 #include "controls/fader/fader_inst.h"
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
 using namespace value;
 
@@ -39,7 +39,7 @@ void FaderInst::RenderBackdrop(HDC compatibleWith)
     const MemoryDc dc(compatibleWith, bitmap.Get());
     if (!bitmap || !dc)
         return;
-    Fill(dc, whole, COLOR_BTNFACE);
+    FillSystem(dc, whole, COLOR_BTNFACE);
     DrawScale(dc);
     for (int channel = 0; channel < m_channels.count; ++channel)
         DrawThumbFace(dc, BackdropThumb(channel));

@@ -1,6 +1,7 @@
 #include "controls/logo/logo.h"
 
 #include "controls/logo/logo_inst.h"
+#include "controls/window_class.h"
 #include "support/language/resources.h"
 #include "support/window/window.h"
 
@@ -8,8 +9,6 @@ namespace
 {
 
 using logo::LogoInst;
-
-constexpr int kInstanceSlot = 0;
 
 UINT g_normalBitmapId;
 UINT g_hoverBitmapId;
@@ -37,14 +36,7 @@ LRESULT CALLBACK LogoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 BOOL WINAPI LogoInitialize(HINSTANCE module, const wchar_t* className)
 {
-    const WNDCLASSW windowClass{.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS,
-                                .lpfnWndProc = LogoProc,
-                                .cbWndExtra = sizeof(LogoInst*),
-                                .hInstance = module,
-                                .hCursor = VqLoadCursor(nullptr, IDC_ARROW),
-                                .hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1),
-                                .lpszClassName = className};
-    return VqRegisterClass(&windowClass) != 0;
+    return RegisterControlClass(module, className, LogoProc, VqLoadCursor(nullptr, IDC_ARROW), COLOR_WINDOW);
 }
 
 BOOL WINAPI LogoTerminate(HINSTANCE module, const wchar_t* className)

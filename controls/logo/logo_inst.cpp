@@ -83,6 +83,7 @@ std::optional<LRESULT> LogoInst::OnMessage(UINT message, WPARAM wParam, LPARAM l
     case WM_TIMER: OnHoverTimer(); return 0;
     case WM_LBUTTONDOWN: OnButtonDown(PointFromLParam(lParam)); return 0;
     case WM_LBUTTONUP: OnButtonUp(PointFromLParam(lParam)); return 0;
+    case WM_CAPTURECHANGED: EndPress(); return 0;
     default: return std::nullopt;
     }
 }

@@ -76,6 +76,7 @@ private:
     void OnHoverTimer();
     void OnButtonDown(POINT point);
     void OnButtonUp(POINT point);
+    void EndPress();
     void Click(const Hit& hit) const;
 
     // logo_paint.cpp

@@ -98,20 +98,25 @@ void LogoInst::OnButtonDown(POINT point)
 
 void LogoInst::OnButtonUp(POINT point)
 {
-    ReleaseCapture();
     const Hit hit = HitTest(point);
     const bool strayed = m_pressed && hit.button != &m_buttons[*m_pressed];
     const bool clicked = !strayed && hit.id == m_hotId && hit.IsClickable();
 
-    for (LogoItem& button : m_buttons)
-        button.looksPressed = false;
-    m_pressed.reset();
+    ReleaseCapture();
+    EndPress();
     m_hotId = kOnNothing;
-    Repaint();
 
     // Last, since the shell dispatches messages while it opens a page, and one of them may destroy this window.
     if (clicked)
         Click(hit);
+}
+
+void LogoInst::EndPress()
+{
+    if (m_pressed)
+        m_buttons[*m_pressed].looksPressed = false;
+    m_pressed.reset();
+    Repaint();
 }
 
 void LogoInst::Click(const Hit& hit) const

@@ -1,6 +1,6 @@
 #include "controls/spinner/glyphs.h"
 
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
 #include <span>
 #include <string_view>

@@ -1,11 +1,12 @@
 #include "controls/spinner/spinner_inst.h"
 #include "controls/value/forms.h"
+#include "controls/window_class.h"
+#include "support/language/resources.h"
 #include "support/window/window.h"
 
 BOOL WINAPI SpinnerInitialize(HINSTANCE module, const wchar_t* className)
 {
-    return value::RegisterControlClass(module, className, value::WindowProc<SpinnerInst>,
-                                       LoadCursorW(nullptr, IDC_ARROW));
+    return RegisterControlClass(module, className, value::WindowProc<SpinnerInst>, VqLoadCursor(nullptr, IDC_ARROW));
 }
 
 BOOL WINAPI SpinnerTerminate(HINSTANCE module, const wchar_t* className)

@@ -1,7 +1,7 @@
 // The spinner's classic and themed looks.
 #include "controls/spinner/glyphs.h"
 #include "controls/spinner/spinner_inst.h"
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 #include "support/theme/theme.h"
 
 using namespace value;
@@ -118,7 +118,7 @@ void SpinnerInst::DrawThemed(HDC dc, HTHEME theme) const
     const auto draw = [&](HTHEME handle, int part, int state, RECT rect) {
         library.DrawThemeBackground(handle, dc, part, state, &rect, nullptr);
     };
-    Fill(dc, m_bounds, COLOR_BTNFACE);
+    FillSystem(dc, m_bounds, COLOR_BTNFACE);
     if (RECT area = m_bounds; library.IsThemeBackgroundPartiallyTransparent(theme, SBP_THUMBBTNVERT, SCRBS_NORMAL))
         library.DrawThemeParentBackground(m_host, dc, &area);
     if (m_ownFrame)

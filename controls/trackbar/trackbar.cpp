@@ -1,11 +1,12 @@
 #include "controls/trackbar/trackbar_inst.h"
 #include "controls/value/forms.h"
+#include "controls/window_class.h"
+#include "support/language/resources.h"
 #include "support/window/window.h"
 
 BOOL WINAPI TrackbarInitialize(HINSTANCE module, const wchar_t* className)
 {
-    return value::RegisterControlClass(module, className, value::WindowProc<TrackbarInst>,
-                                       LoadCursorW(nullptr, IDC_ARROW));
+    return RegisterControlClass(module, className, value::WindowProc<TrackbarInst>, VqLoadCursor(nullptr, IDC_ARROW));
 }
 
 BOOL WINAPI TrackbarTerminate(HINSTANCE module, const wchar_t* className)

@@ -1,6 +1,6 @@
 #include "controls/trackbar/trackbar_inst.h"
 
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 #include "support/look/colors.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace value
 {
@@ -19,15 +20,19 @@ bool OwnsCaret(HWND window)
     return window && GetGUIThreadInfo(GetCurrentThreadId(), &info) && info.hwndCaret == window;
 }
 
+SIZE SizeOf(const CaretShape& shape)
+{
+    return {Width(shape.area), Height(shape.area)};
+}
+
 UniqueBitmap RenderPatches(const CaretShape& shape)
 {
-    const RECT& area = shape.area;
-    UniqueBitmap bitmap(CreateBitmap(Width(area), Height(area), 1, 1, nullptr));
+    const SIZE size = SizeOf(shape);
+    UniqueBitmap bitmap(CreateBitmap(size.cx, size.cy, 1, 1, nullptr));
     const MemoryDc dc(nullptr, bitmap.Get());
     if (!bitmap || !dc)
         return {};
-    SetWindowOrgEx(dc, area.left, area.top, nullptr);
-    FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    PatBlt(dc, 0, 0, size.cx, size.cy, BLACKNESS);
     for (const RECT& patch : shape.patches)
         FillRect(dc, &patch, VqGetUIBrush(VQBRUSH_DITHER));
     return bitmap;
@@ -37,8 +42,13 @@ UniqueBitmap RenderPatches(const CaretShape& shape)
 
 void Caret::Show(HWND window, const CaretShape& shape)
 {
-    if (window == m_window && shape == m_shape && OwnsCaret(window))
+    // A host may move its instances while it paints. The caret is hidden then, and a new one would not be.
+    if (window == m_window && OwnsCaret(window) && SizeOf(shape) == SizeOf(m_shape) && shape.patches == m_shape.patches)
+    {
+        if (std::exchange(m_shape.area, shape.area) != shape.area)
+            SetCaretPos(shape.area.left, shape.area.top);
         return;
+    }
     Remove();
     if (IsRectEmpty(&shape.area))
         return;

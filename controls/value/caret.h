@@ -12,15 +12,13 @@ namespace value
 struct CaretShape
 {
     RECT area{};
-    std::array<RECT, 2> patches{};  // The parts of the area that blink. All empty: the whole area.
-
-    bool operator==(const CaretShape&) const = default;
+    std::array<RECT, 2> patches{};  // The parts that blink, from the corner of the area. All empty: all of it.
 };
 
 class Caret
 {
 public:
-    // Cheap when the shape is the one already shown.
+    // Only moves the caret when it has the right shape already.
     void Show(HWND window, const CaretShape& shape);
     void Remove();
 

@@ -122,6 +122,7 @@ protected:
     virtual bool IsOperable() const { return true; }
     virtual bool AcceptsFocus() const { return true; }
     virtual bool FocusesOnPress() const = 0;
+    virtual void OnSetFocus();
     virtual void UpdateRange(bool repaint);
 
     // The mouse.
@@ -208,7 +209,6 @@ private:
     Answer OnValueMessage(UINT message, WPARAM wParam, LPARAM lParam);
     Answer OnInputMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void SetRange(Range range, bool repaint);
-    void OnSetFocus();
     void OnKillFocus();
     Answer OnSetCursor() const;
     void OnMouseMove(POINT point, WPARAM keys);

@@ -1,14 +1,12 @@
 #include "controls/value/forms.h"
 
 #include "controls/painting.h"
-#include "support/window/window.h"
+#include "controls/window_class.h"
 
 namespace value
 {
 namespace
 {
-
-constexpr int kControlSlot = 0;
 
 LRESULT OnCreate(ControlFactory create, HWND window, const CREATESTRUCTW& request)
 {
@@ -17,7 +15,7 @@ LRESULT OnCreate(ControlFactory create, HWND window, const CREATESTRUCTW& reques
                 reinterpret_cast<LPARAM>(request.lpCreateParams)});
     if (!control)
         return -1;
-    SetWindowLongPtrW(window, kControlSlot, reinterpret_cast<LONG_PTR>(control));
+    SetWindowLongPtrW(window, kInstanceSlot, reinterpret_cast<LONG_PTR>(control));
     control->OnWindowCreated();
     control->Move(ClientRect(window));
     return 0;
@@ -28,7 +26,7 @@ Answer OnWindowMessage(Control& control, HWND window, UINT message, WPARAM wPara
     switch (message)
     {
     case WM_DESTROY:
-        SetWindowLongPtrW(window, kControlSlot, 0);
+        SetWindowLongPtrW(window, kInstanceSlot, 0);
         control.Retire();
         return 0;
     case WM_SIZE: control.Move(ClientRect(window)); return 0;
@@ -46,26 +44,13 @@ LRESULT DispatchToControl(ControlFactory create, HWND window, UINT message, WPAR
 {
     if (message == WM_CREATE)
         return OnCreate(create, window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
-    if (auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(window, kControlSlot)))
+    if (auto* control = reinterpret_cast<Control*>(GetWindowLongPtrW(window, kInstanceSlot)))
     {
         const Control::Hold hold(*control);
         if (const Answer answer = OnWindowMessage(*control, window, message, wParam, lParam))
             return *answer;
     }
     return DefWindowProcW(window, message, wParam, lParam);
-}
-
-BOOL RegisterControlClass(HINSTANCE module, const wchar_t* className, WNDPROC windowProc, HCURSOR cursor)
-{
-    WNDCLASSW windowClass{};
-    windowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_GLOBALCLASS;
-    windowClass.lpfnWndProc = windowProc;
-    windowClass.cbWndExtra = sizeof(Control*);
-    windowClass.hInstance = module;
-    windowClass.hCursor = cursor;
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = className;
-    return VqRegisterClass(&windowClass) != 0;
 }
 
 int SteppedWindowValue(HWND window, const Traits& traits, WPARAM code, Steps steps)

@@ -21,8 +21,6 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DispatchToControl(create, window, message, wParam, lParam);
 }
 
-BOOL RegisterControlClass(HINSTANCE module, const wchar_t* className, WNDPROC windowProc, HCURSOR cursor);
-
 // The value that the step rule gives for a control's window, which is not changed.
 int SteppedWindowValue(HWND window, const Traits& traits, WPARAM code, Steps steps);
 

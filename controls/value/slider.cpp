@@ -1,7 +1,7 @@
 // Messages, layout and controller binding of a slider. Its drawing is in slider_paint.cpp.
 #include "controls/value/slider.h"
 
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
 #include <algorithm>
 #include <utility>
@@ -49,15 +49,18 @@ Answer Slider::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case VCM_SETUSERDATA: m_userData = lParam; return 0;
     case VCM_GETUSERDATA: return m_userData;
     case WM_ENABLE: m_disabled = !wParam; break;
-    case WM_SETFOCUS:
-        if (m_hasSpring && !m_controller.IsBound(this))
-        {
-            m_controller.Bind(this);
-            SendFeedback(Saturation::Gentle);
-        }
-        break;
     }
     return Control::OnMessage(message, wParam, lParam);
+}
+
+void Slider::OnSetFocus()
+{
+    Control::OnSetFocus();
+    if (m_hasSpring && !m_controller.IsBound(this))
+    {
+        m_controller.Bind(this);
+        SendFeedback(Saturation::Gentle);
+    }
 }
 
 std::optional<UINT> Slider::CodeOfKey(UINT key) const

@@ -46,6 +46,7 @@ protected:
     CaretShape FocusShape() const override;
     bool IsOperable() const final { return !m_disabled && !m_tooSmall; }
     bool FocusesOnPress() const final { return !HasStyle(VCS_NOFOCUS); }
+    void OnSetFocus() final;
     std::optional<UINT> CodeOfKey(UINT key) const override;
     void OnOtherKey(UINT key, LPARAM keyData) override;
 

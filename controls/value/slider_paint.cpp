@@ -1,5 +1,5 @@
 // The groove, the ticks and the thumbs of a slider.
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 #include "controls/value/slider.h"
 
 #include <algorithm>
@@ -39,7 +39,7 @@ void Slider::DrawGroove(HDC dc) const
     if (m_trueColor && !m_flat)
         FillGradient(dc, Inset(channel, 1), Axis{!axis.vertical}, COLOR_BTNSHADOW, COLOR_BTNFACE);
     else
-        Fill(dc, channel, COLOR_BTNFACE);
+        FillSystem(dc, channel, COLOR_BTNFACE);
     DrawBevel(dc, channel, COLOR_BTNSHADOW, COLOR_BTNHIGHLIGHT);
 }
 
@@ -50,8 +50,8 @@ void Slider::FillGroove(HDC dc, int from, int to, Span across) const
 
 void Slider::DrawEtchedLine(HDC dc, Axis axis, Span along, int across)
 {
-    Fill(dc, axis.Rect(along, Span::From(across, 1)), COLOR_WINDOWFRAME);
-    Fill(dc, axis.Rect(along, Span::From(across + 1, 1)), COLOR_BTNHIGHLIGHT);
+    FillSystem(dc, axis.Rect(along, Span::From(across, 1)), COLOR_WINDOWFRAME);
+    FillSystem(dc, axis.Rect(along, Span::From(across + 1, 1)), COLOR_BTNHIGHLIGHT);
 }
 
 void Slider::DrawTick(HDC dc, int pixel) const
@@ -68,6 +68,7 @@ void Slider::DrawThumbs(HDC dc) const
 {
     if (m_tooSmall)
         return;
+    const SavedDc saved(dc);
     for (int channel = 0; channel < m_channels.count; ++channel)
     {
         if (m_images.normal)

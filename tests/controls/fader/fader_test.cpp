@@ -173,3 +173,49 @@ TEST_CASE("fader: image lists give the thumb its size and its three looks")
     EnableWindow(rig.window, FALSE);
     CHECK(Snapshot(rig.window).Count(kColors[2], kThumb) == 70);
 }
+
+TEST_CASE("fader: a thumb bitmap is drawn through its mask")
+{
+    constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 255, 0);
+    constexpr WORD kRightHalfClear[] = {0x0F, 0x0F, 0x0F, 0x0F};
+    const UniqueBitmap mask(CreateBitmap(8, 4, 1, 1, kRightHalfClear));
+    const UniqueBitmap thumb = SolidBitmap(8, 4, kRed);
+    PatBlt(MemoryDc(nullptr, thumb.Get()), 4, 0, 4, 4, BLACKNESS);
+
+    Rig rig(Kind::Fader, Form::Embedded);
+    auto* fader = rig.Instance<FaderInst>();
+    constexpr RECT kPlace{0, 0, 108, 20};
+    FaderInst_SetThumbBitmap(fader, thumb.Get(), mask.Get());
+    FaderInst_Move(fader, &kPlace);
+    UpdateWindow(rig.frame);
+    FillRect(ClientDc(rig.frame), &kPlace, UniqueBrush(CreateSolidBrush(kGreen)).Get());
+    FaderInst_DrawThumb(fader, ClientDc(rig.frame));
+    const Snapshot picture(rig.frame);
+    CHECK(picture.Count(kRed, {50, 8, 54, 12}) == 16);
+    CHECK(picture.Count(kGreen, kPlace) == 108 * 20 - 16);
+}
+
+TEST_CASE("fader: an instance takes a new host, id and scroll procedure")
+{
+    TestWindow host;
+    Rig rig(Kind::Fader, Form::Embedded, FDS_NOTICES | VCS_NOFOCUS);
+    auto* fader = rig.Instance<FaderInst>();
+    std::vector<DWORD> heard;
+    host.onMessage = [&](UINT message, WPARAM wParam, LPARAM) {
+        if (message == WM_COMMAND)
+            heard.push_back(wParam);
+        return std::optional<LRESULT>{};
+    };
+    const FaderScrollProc noteId = [](FaderInst*, DWORD id, LPARAM list, UINT, int*, UINT) CALLBACK {
+        reinterpret_cast<std::vector<DWORD>*>(list)->push_back(id);
+        return 0;
+    };
+    FaderInst_SetOwnerHwnd(fader, host);
+    FaderInst_SetId(fader, 0x50009);
+    FaderInst_SetScrollProc(fader, noteId, reinterpret_cast<LPARAM>(&heard));
+    rig.Down({20, 10});
+    CHECK(GetCapture() == host);
+    CHECK(heard == std::vector<DWORD>{MAKEWPARAM(9, VCN_PRESS), 0x50009, 0x50009});
+    CHECK(rig.Heard() == "");
+    host.onMessage = nullptr;
+}

@@ -131,6 +131,18 @@ TEST_CASE_FIXTURE(Strip, "a button posts its command when it is enabled and rele
     CHECK(!Send(LGM_ENABLEBUTTON, 99, TRUE));
 }
 
+TEST_CASE_FIXTURE(Strip, "a press that loses the capture is over")
+{
+    Press(kFirst);
+    ReleaseCapture();
+    CHECK(Click(kLogo).empty());
+    CHECK(opened.size() == 1);
+
+    Press(kLast);
+    ReleaseCapture();
+    CHECK(Pixel({kLastButton.left, kLastButton.top}) == kWhite);
+}
+
 TEST_CASE_FIXTURE(Strip, "buttons may come and go during a press")
 {
     Press(kLast);

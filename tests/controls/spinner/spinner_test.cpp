@@ -70,7 +70,7 @@ TEST_CASE("spinner: styles that move or turn the window")
     CHECK(rig.Heard() == "9 0 8 9 1 8");
 }
 
-TEST_CASE("spinner: an embedded instance leaves its host's size and children alone")
+TEST_CASE("spinner: an embedded instance leaves its host's size, style and children alone")
 {
     Rig rig(Kind::Spinner, Form::Embedded);
     const HWND child = rig.frame.AddChild(L"STATIC", 0, {5, 5, 25, 25}, 98);
@@ -79,6 +79,11 @@ TEST_CASE("spinner: an embedded instance leaves its host's size and children alo
     MSG posted;
     CHECK_FALSE(PeekMessageW(&posted, rig.frame, WM_SIZE, WM_SIZE, PM_REMOVE));
     CHECK(WindowRect(child) == before);
+
+    const LONG style = GetWindowLongW(rig.frame, GWL_STYLE);
+    rig.Send(SNM_SETSTYLE, SNS_THUMB);
+    CHECK(rig.Send(SNM_SETBUDDY, reinterpret_cast<WPARAM>(child)) == 0);
+    CHECK(GetWindowLongW(rig.frame, GWL_STYLE) == style);
 }
 
 TEST_CASE("spinner: a buddy edit lends its arrow keys and keeps the focus")
@@ -95,7 +100,7 @@ TEST_CASE("spinner: a buddy edit lends its arrow keys and keeps the focus")
     for (const UINT key : {VK_UP, VK_LEFT, VK_HOME, VK_NEXT})
         SendMessageW(rig.edit, WM_KEYDOWN, key, 0);
     {
-        const HeldCtrl ctrl;
+        const HeldKeys ctrl(MK_CONTROL);
         SendMessageW(rig.edit, WM_KEYDOWN, VK_END, 0);
     }
     SendMessageW(rig.edit, WM_KEYUP, VK_UP, 0);

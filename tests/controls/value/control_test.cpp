@@ -36,6 +36,13 @@ POINT Thumb(Kind kind, DWORD style, int units = 0)
     return style & kVertical ? POINT{10, Middle(kind) - units} : POINT{Middle(kind) + units, 10};
 }
 
+GUITHREADINFO ThreadInfo()
+{
+    GUITHREADINFO info{sizeof info};
+    GetGUIThreadInfo(GetCurrentThreadId(), &info);
+    return info;
+}
+
 }  // namespace
 
 TEST_CASE("value controls: a new range clamps the value and moves the reset value")
@@ -197,7 +204,7 @@ TEST_CASE("value controls: Home stops at zero first, except on a trackbar")
             rig.SetRange(-50, 50, -20);
             rig.Key(VK_HOME);
             CHECK(rig.Value() == (kind == Kind::Trackbar ? 50 : 0));
-            const HeldCtrl ctrl;
+            const HeldKeys ctrl(MK_CONTROL);
             rig.Key(VK_HOME);
             CHECK(rig.Value() == 50);
         });
@@ -275,24 +282,19 @@ TEST_CASE("value controls: notices, focus and the caret")
          {std::pair{Kind::Spinner, SNS_NOTICES}, {Kind::Fader, FDS_NOTICES}, {Kind::Trackbar, TKS_NOTICES}})
     {
         InBothForms(kind, notices, [&](Rig& rig) {
-            const auto caret = [] {
-                GUITHREADINFO info{sizeof info};
-                GetGUIThreadInfo(GetCurrentThreadId(), &info);
-                return info.hwndCaret ? info.rcCaret : RECT{};
-            };
             if (!rig.window)
                 rig.Send(WM_SETFOCUS);
             rig.Down(Thumb(kind, kHorizontal));
             CHECK(rig.Send(WM_GETDLGCODE) == (rig.window ? DLGC_WANTALLKEYS : 0));
             rig.Up();
             CHECK(rig.Send(WM_GETDLGCODE) == (rig.window ? DLGC_WANTARROWS | DLGC_WANTCHARS : 0));
-            CHECK(Contains(caret(), rig.InHost(Thumb(kind, kHorizontal))));
+            CHECK(Contains(ThreadInfo().rcCaret, rig.InHost(Thumb(kind, kHorizontal))));
             if (rig.window)
                 SetFocus(rig.frame);
             else
                 rig.Send(WM_KILLFOCUS);
             CHECK(rig.Heard() == "c1 c3 9 5:50 4:50 8 c4 "s + (rig.window ? "n-8" : "c2"));
-            CHECK(caret() == RECT{});
+            CHECK_FALSE(ThreadInfo().hwndCaret);
         });
     }
 }
@@ -315,5 +317,36 @@ TEST_CASE("value controls: an owner may destroy the control while it reports")
                 CHECK(rig.Heard() == (fatalCode == SB_BEGINSCROLL ? "9"s : "9 1"s) + (rig.window ? " n-8" : ""));
             });
         }
+    }
+}
+
+TEST_CASE("value controls: a caret that the host has hidden stays hidden as the thumb moves")
+{
+    Rig rig(Kind::Trackbar, Form::Embedded);
+    rig.Send(WM_SETFOCUS);
+    HideCaret(rig.frame);
+    const Snapshot hidden(rig.frame);
+    rig.Send(VCM_SETVALUE, FALSE, 90);
+    CHECK(Contains(ThreadInfo().rcCaret, rig.InHost(Thumb(Kind::Trackbar, kHorizontal, 40))));
+    CHECK(Snapshot(rig.frame) == hidden);
+    ShowCaret(rig.frame);
+    CHECK_FALSE(Snapshot(rig.frame) == hidden);
+}
+
+TEST_CASE("value controls: the right button opens no menu during a drag")
+{
+    for (const Kind kind : kKinds)
+    {
+        Rig rig(kind, Form::Window, SNS_THUMB);
+        rig.Down(Thumb(kind, kHorizontal));
+        rig.Mouse(WM_RBUTTONDOWN, {1, 1}, MK_LBUTTON | MK_RBUTTON);
+        if (kind == Kind::Fader)
+            rig.Up();  // It remembers the right button beyond the drag.
+        rig.Mouse(WM_RBUTTONUP, {1, 1});
+        rig.Up();
+        CHECK(rig.Heard() == "9 5:50 4:50 8");
+        rig.Mouse(WM_RBUTTONDOWN, {1, 1}, MK_RBUTTON);
+        rig.Mouse(WM_RBUTTONUP, {1, 1});
+        CHECK(rig.Heard() == "menu");
     }
 }

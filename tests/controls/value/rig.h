@@ -7,6 +7,7 @@
 #include "resources/class_names.h"
 #include "support/kit/gdi.h"
 #include "support/theme/theme.h"
+#include "tests/kit/input.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"
 
@@ -38,22 +39,6 @@ constexpr Form kForms[] = {Form::Window, Form::Embedded};
 constexpr SIZE kFaderSize{118, 21};
 constexpr SIZE kTrackbarSize{112, 21};
 constexpr SIZE kSpinnerSize{40, 21};
-
-class HeldCtrl
-{
-public:
-    HeldCtrl() { Set(0x80); }
-    ~HeldCtrl() { Set(0); }
-
-private:
-    static void Set(BYTE state)
-    {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_CONTROL] = state;
-        SetKeyboardState(keys);
-    }
-};
 
 class Rig
 {
@@ -169,7 +154,8 @@ public:
     }
 
     // What the owner heard since the last call: scroll codes, with the value after the thumb's codes
-    // (both values for a stereo fader), "c" and the code of a notice, "n" and the code of a notification.
+    // (both values for a stereo fader), "c" and the code of a notice, "n" and the code of a notification,
+    // and "menu" for a context menu.
     std::string Heard() { return std::exchange(m_heard, {}); }
 
     TestWindow frame;
@@ -286,6 +272,8 @@ private:
             Hear("c" + std::to_string(HIWORD(wParam)));
         else if (message == WM_NOTIFY && wParam == kId)
             OnNotify(*reinterpret_cast<NMHDR*>(lParam));
+        else if (message == WM_CONTEXTMENU)
+            Hear("menu");
         else if (!m_memory.empty() && (message == WM_TIMER || message == WM_CAPTURECHANGED))
             Send(message, wParam, lParam);
         return {};

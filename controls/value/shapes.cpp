@@ -1,5 +1,6 @@
-#include "controls/value/painting.h"
+#include "controls/value/shapes.h"
 
+#include "controls/painting.h"
 #include "support/look/colors.h"
 
 #include <algorithm>
@@ -13,20 +14,18 @@ namespace
 // Fills with the colour that lies `part` of `whole` of the way from one system colour to another.
 void FillMix(HDC dc, const RECT& rect, int first, int last, int part, int whole)
 {
-    const COLORREF from = VqGetUIColorAbsolute(first);
-    const COLORREF to = VqGetUIColorAbsolute(last);
+    const COLORREF from = GetSysColor(first);
+    const COLORREF to = GetSysColor(last);
     const auto mix = [&](int shift) {
         return ((from >> shift & 0xFF) * (whole - part) + (to >> shift & 0xFF) * part) / whole << shift;
     };
-    const COLORREF previous = SetDCBrushColor(dc, mix(0) | mix(8) | mix(16));
-    FillRect(dc, &rect, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
-    SetDCBrushColor(dc, previous);
+    Fill(dc, rect, mix(0) | mix(8) | mix(16));
 }
 
 void DrawTopLeft(HDC dc, const RECT& rect, int color)
 {
-    Fill(dc, {rect.left, rect.top, rect.right, rect.top + 1}, color);
-    Fill(dc, {rect.left, rect.top, rect.left + 1, rect.bottom}, color);
+    FillSystem(dc, {rect.left, rect.top, rect.right, rect.top + 1}, color);
+    FillSystem(dc, {rect.left, rect.top, rect.left + 1, rect.bottom}, color);
 }
 
 void DrawTriangle(HDC dc, const RECT& box, Axis axis, bool forward, HGDIOBJ pen, int stockBrush)
@@ -57,16 +56,14 @@ SIZE BitmapSize(HBITMAP bitmap)
     return {info.bmWidth, info.bmHeight};
 }
 
-void Fill(HDC dc, const RECT& rect, int color)
+void FillSystem(HDC dc, const RECT& rect, int color)
 {
-    if (!IsRectEmpty(&rect))
-        FillRect(dc, &rect, VqGetUIBrush(color));
+    Fill(dc, rect, GetSysColor(color));
 }
 
 void FillBlend(HDC dc, const RECT& rect, int first, int second)
 {
-    if (!IsRectEmpty(&rect))
-        FillMix(dc, rect, first, second, 1, 2);
+    FillMix(dc, rect, first, second, 1, 2);
 }
 
 void FillGradient(HDC dc, const RECT& rect, Axis axis, int first, int last)
@@ -77,21 +74,19 @@ void FillGradient(HDC dc, const RECT& rect, Axis axis, int first, int last)
                 along.Length() + 1);
 }
 
-void DrawBevel(HDC dc, const RECT& rect, int topLeft, int bottomRight)
+void DrawBevel(HDC dc, RECT rect, int topLeft, int bottomRight)
 {
-    DrawTopLeft(dc, rect, topLeft);
-    Fill(dc, {rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
-    Fill(dc, {rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    DrawBorder(dc, rect, GetSysColor(bottomRight), GetSysColor(topLeft));
 }
 
 void DrawButtonFace(HDC dc, RECT rect, bool outlined, bool pressed)
 {
     if (outlined)
     {
-        Fill(dc, rect, COLOR_WINDOWFRAME);
+        FillSystem(dc, rect, COLOR_WINDOWFRAME);
         rect = Inset(rect, 1);
     }
-    Fill(dc, rect, COLOR_BTNFACE);
+    FillSystem(dc, rect, COLOR_BTNFACE);
     if (pressed)
         DrawTopLeft(dc, rect, COLOR_BTNSHADOW);
     else
