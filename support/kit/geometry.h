@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 constexpr bool operator==(const POINT& a, const POINT& b)
 {
     return a.x == b.x && a.y == b.y;
@@ -36,6 +38,18 @@ constexpr bool Contains(const RECT& rect, POINT point)
 constexpr RECT Offset(const RECT& rect, int dx, int dy)
 {
     return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
+}
+
+constexpr RECT MovedTo(const RECT& rect, POINT topLeft)
+{
+    return Offset(rect, topLeft.x - rect.left, topLeft.y - rect.top);
+}
+
+// A rectangle too large for the area keeps its left and top edges on it.
+constexpr RECT MovedInto(const RECT& rect, const RECT& area)
+{
+    return MovedTo(rect, {std::max(area.left, std::min(rect.left, area.right - Width(rect))),
+                          std::max(area.top, std::min(rect.top, area.bottom - Height(rect)))});
 }
 
 constexpr RECT Inflated(const RECT& rect, int dx, int dy)

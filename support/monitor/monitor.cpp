@@ -4,8 +4,6 @@
 #include "support/kit/geometry.h"
 #include "support/monitor/single_monitor.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -36,11 +34,6 @@ RECT AreaOf(HMONITOR monitor, bool workArea)
 RECT AreaAround(HWND window, bool workArea)
 {
     return AreaOf(VqMonitor_MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), workArea);
-}
-
-void MoveRectTo(RECT& rect, int left, int top)
-{
-    rect = {left, top, left + Width(rect), top + Height(rect)};
 }
 
 void PlaceWindow(decltype(&VqMonitor_ClipRectToMonitor) place, HWND reference, HWND window, bool workArea)
@@ -110,7 +103,8 @@ void WINAPI VqMonitor_CenterWindow(HWND window)
 void WINAPI VqMonitor_CenterRectToMonitor(HWND reference, RECT* rect, BOOL workArea)
 {
     const RECT area = AreaAround(reference, workArea);
-    MoveRectTo(*rect, area.left + (Width(area) - Width(*rect)) / 2, area.top + (Height(area) - Height(*rect)) / 2);
+    *rect =
+        MovedTo(*rect, {area.left + (Width(area) - Width(*rect)) / 2, area.top + (Height(area) - Height(*rect)) / 2});
 }
 
 void WINAPI VqMonitor_CenterWindowToMonitor(HWND reference, HWND window, BOOL workArea)
@@ -122,8 +116,7 @@ void WINAPI VqMonitor_ClipRectToMonitor(HWND reference, RECT* rect, BOOL workAre
 {
     const RECT area = reference ? AreaAround(reference, workArea)
                                 : AreaOf(VqMonitor_MonitorFromRect(rect, MONITOR_DEFAULTTONEAREST), workArea);
-    MoveRectTo(*rect, std::max(area.left, std::min(area.right - Width(*rect), rect->left)),
-               std::max(area.top, std::min(area.bottom - Height(*rect), rect->top)));
+    *rect = MovedInto(*rect, area);
 }
 
 void WINAPI VqMonitor_ClipWindowToMonitor(HWND reference, HWND window, BOOL workArea)

@@ -1,5 +1,6 @@
 #include "support/msgbox/layout.h"
 
+#include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
 #include "support/look/fonts.h"
 
@@ -43,12 +44,24 @@ TextBlock Measure(const BoxContents& box, std::wstring_view text, int widthLimit
     return block;
 }
 
+// Measure supposes full lines. Wrapping at words may need more, and the end of the text must not be lost.
+int WrappedHeight(const BoxContents& box, std::wstring_view text, int width)
+{
+    const ClientDc screen(nullptr);
+    const SelectedObject font(screen, box.font);
+    RECT area{0, 0, width, 0};
+    DrawTextW(screen, text.data(), static_cast<int>(text.size()), &area,
+              DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_EXPANDTABS | DT_NOPREFIX);
+    return area.bottom;
+}
+
 SIZE TextArea(const BoxContents& box, int widthLimit)
 {
     const TextBlock block = Measure(box, box.text, widthLimit);
-    const LONG heightLimit = Eighths(box.screen.cy, box.hasDetails ? 3 : 6);
-    return {std::max<LONG>(block.width, box.templateText.cx),
-            std::min(std::max(box.unit.cy * (block.lines + 1), box.templateText.cy), heightLimit)};
+    const int width = std::max<int>(block.width, box.templateText.cx);
+    const int height =
+        std::max<LONG>({box.unit.cy * (block.lines + 1), box.templateText.cy, WrappedHeight(box, box.text, width)});
+    return {width, std::min(height, Eighths(box.screen.cy, box.hasDetails ? 3 : 6))};
 }
 
 SIZE CheckBoxSize(const BoxContents& box, int widthLimit)
@@ -57,7 +70,8 @@ SIZE CheckBoxSize(const BoxContents& box, int widthLimit)
         return {};
     const int markWidth = 3 * box.unit.cx;
     const TextBlock block = Measure(box, box.checkText, widthLimit - markWidth);
-    return {block.width + markWidth, block.lines * box.unit.cy};
+    return {block.width + markWidth,
+            std::max<LONG>(block.lines * box.unit.cy, WrappedHeight(box, box.checkText, block.width))};
 }
 
 }  // namespace

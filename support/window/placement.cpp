@@ -25,18 +25,6 @@ POINT Middle(const RECT& rect)
     return {rect.left + Width(rect) / 2, rect.top + Height(rect) / 2};
 }
 
-RECT MovedTo(const RECT& rect, POINT topLeft)
-{
-    return Offset(rect, topLeft.x - rect.left, topLeft.y - rect.top);
-}
-
-// A rectangle too large for the area keeps its left and top edges on it.
-RECT MovedInto(const RECT& rect, const RECT& area)
-{
-    return MovedTo(rect, {std::max(area.left, std::min(rect.left, area.right - Width(rect))),
-                          std::max(area.top, std::min(rect.top, area.bottom - Height(rect)))});
-}
-
 // In screen coordinates.
 RECT ReferenceRect(HWND window, HWND reference, UINT flags)
 {

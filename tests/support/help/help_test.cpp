@@ -1,12 +1,16 @@
 #include "support/help/help.h"
 #include "support/kit/scope.h"
 #include "tests/kit/files.h"
+#include "tests/kit/import_hook.h"
 #include "tests/kit/registry.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"
 #include "tests/kit/windows.h"
 
 #include <commctrl.h>
+#include <htmlhelp.h>
+
+#include <tuple>
 
 namespace
 {
@@ -26,6 +30,43 @@ struct HelpFixture
     std::wstring folder = NewFolder();
     UniqueLibrary module;
     wchar_t path[MAX_PATH]{};
+};
+
+// Stands in for both help viewers, and remembers the last request.
+struct Viewers
+{
+    using Request = std::tuple<HWND, std::wstring, UINT, DWORD_PTR>;
+
+    static BOOL WINAPI OpenWinHelp(HWND owner, const wchar_t* path, UINT command, ULONG_PTR data)
+    {
+        request = {owner, path, command, data};
+        return TRUE;
+    }
+
+    // Notes a popup's topic in place of its record.
+    static HWND WINAPI OpenHtmlHelp(HWND owner, const wchar_t* path, UINT command, DWORD_PTR data)
+    {
+        const bool popup = command == HH_DISPLAY_TEXT_POPUP;
+        request = {owner, path, command, popup ? reinterpret_cast<HH_POPUP*>(data)->idString : data};
+        return owner;
+    }
+
+    static HMODULE WINAPI Load(const wchar_t* path, HANDLE, DWORD)
+    {
+        loaded = path;
+        return GetModuleHandleW(nullptr);
+    }
+
+    static decltype(&HtmlHelpW) WINAPI Find(HMODULE, const char* name)
+    {
+        return name == "HtmlHelpW"sv ? &OpenHtmlHelp : nullptr;
+    }
+
+    static inline Request request;
+    static inline std::wstring loaded;
+    ImportHook winHelp{"WinHelpW", OpenWinHelp};
+    ImportHook load{"LoadLibraryExW", Load};
+    ImportHook find{"GetProcAddress", Find};
 };
 
 }  // namespace
@@ -97,6 +138,28 @@ TEST_CASE("nothing is shown without a help file or a topic")
     CHECK_FALSE(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 0, 11, table, nullptr));
     CHECK_FALSE(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 7, -1, table, nullptr));
     CHECK_FALSE(VqHelp_ContextPopupHelp(VQHELP_HTML, window, 7, 10, nullptr, L"x.chm"));
+}
+
+TEST_CASE_FIXTURE(Viewers, "topics and popups reach their viewer, and HTML Help comes from the system folder")
+{
+    const TestWindow window;
+    const VQHELPPOPUP table[] = {{10, 500}, {}};
+
+    CHECK(VqHelp_ContextHelp(VQHELP_WINHELP, window, 7, HELP_CONTEXT, L"x.hlp"));
+    CHECK(request == Request{window, L"x.hlp", HELP_CONTEXT, 7});
+    CHECK(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 9, 11, table, L"x.hlp"));
+    CHECK(request == Request{window, L"x.hlp", HELP_CONTEXTPOPUP, 9});
+    CHECK(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 9, 10, nullptr, L"x.hlp"));
+    CHECK(request == Request{window, L"x.hlp", HELP_QUIT, 0});
+
+    CHECK(VqHelp_ContextHelp(VQHELP_HTML, window, 7, HH_HELP_CONTEXT, L"x.chm"));
+    CHECK(request == Request{GetDesktopWindow(), L"x.chm", HH_HELP_CONTEXT, 7});
+    CHECK(VqHelp_ContextPopupHelp(VQHELP_HTML, window, 9, 10, table, L"x.chm"));
+    CHECK(request == Request{window, L"x.chm::/Popup.txt", HH_DISPLAY_TEXT_POPUP, 500});
+
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    CHECK(loaded == system + L"\\HHCTRL.OCX"s);
 }
 
 TEST_CASE("a help request on a toolbar names the button under the mouse")

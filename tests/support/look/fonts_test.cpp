@@ -1,6 +1,7 @@
 #include "support/kit/gdi.h"
 #include "support/look/colors.h"
 #include "support/look/fonts.h"
+#include "tests/kit/import_hook.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"
 
@@ -81,7 +82,13 @@ TEST_CASE("a dialog's font is replaced only outside the Western code page")
 {
     const TestWindow dialog;
     const HWND label = dialog.AddChild(L"Static", 0, {0, 0, 50, 20});
-    const bool replaces = GetACP() != 1252;
-    CHECK(VqDlgInitFont(dialog, nullptr) == replaces);
-    CHECK((SendMessageW(label, WM_GETFONT, 0, 0) != 0) == replaces);
+    static UINT codePage;
+    const ImportHook hook(
+        "GetACP", +[]() WINAPI { return codePage; });
+    for (const bool replaces : {false, true})
+    {
+        codePage = replaces ? 932 : 1252;
+        CHECK(VqDlgInitFont(dialog, nullptr) == replaces);
+        CHECK((SendMessageW(label, WM_GETFONT, 0, 0) != 0) == replaces);
+    }
 }

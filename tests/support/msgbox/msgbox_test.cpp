@@ -1,3 +1,4 @@
+#include "support/look/fonts.h"
 #include "support/msgbox/msgbox.h"
 #include "tests/kit/box_recorder.h"
 #include "tests/kit/module_lang.h"
@@ -14,6 +15,7 @@ namespace
 constexpr int kDetailsButton = 200;
 constexpr int kDetailsText = 201;
 constexpr int kCheckBox = 300;
+constexpr int kText = 1003;
 constexpr wchar_t kAppName[] = L"ZEZO Vedi Ruzive";
 
 std::function<void(HWND)> g_action;
@@ -180,7 +182,6 @@ TEST_CASE("the dialog that is created under a box's caption is centred, once")
 TEST_CASE("the custom box has the buttons of its set; Escape cancels where that can be done, Enter takes the default")
 {
     constexpr UINT kDefaultBeyondTheLast = 0x700;
-    constexpr int kText = 1003;
     for (const auto& set : kSets)
     {
         CAPTURE(set.type);
@@ -226,4 +227,23 @@ TEST_CASE("the details open and close, the check state comes back, and nothing i
         CHECK(VqMsgBox_CustomEx(nullptr, kFlags, L"50%s done", nullptr, &checked, text.c_str()) == VQID_YESTOALL);
         CHECK_FALSE(checked);
     }
+}
+
+TEST_CASE("texts get room for all their lines when long words leave those half empty")
+{
+    constexpr int kWords = 8;
+    const SIZE digit = *VqGetUIFontSize(VQFONT_NORMAL);
+    const int widthLimit = GetSystemMetrics(SM_CXSCREEN) * 3 / 8;
+    std::wstring text;
+    for (int word = 0; word < kWords; ++word)
+        text += std::wstring(widthLimit * 6 / 10 / digit.cx, L'0') + L' ';
+
+    InNextBox([&](HWND box) {
+        VisibleControls(box);
+        CHECK(Height(WindowRect(GetDlgItem(box, kText))) == kWords * digit.cy);
+        CHECK(Height(WindowRect(GetDlgItem(box, kCheckBox))) == kWords * digit.cy);
+        Click(box, IDOK);
+    });
+    BOOL checked = FALSE;
+    VqMsgBox_CustomEx(nullptr, VQMB_CHECKBOX, nullptr, text.c_str(), &checked, text.c_str());
 }
