@@ -7,6 +7,7 @@
 #include "support/window/window.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <iterator>
 
 namespace editlist
@@ -41,7 +42,10 @@ RECT PlaceOf(HWND dialog, int control)
     {
         SIZE buttons;
         VqGetToolbarSize(GetDlgItem(dialog, control), &buttons);
-        place = {place.left, place.top, place.left + buttons.cx, place.top + buttons.cy};
+        // Some toolbars leave a margin above their buttons, which would push the buttons' lower edge out of sight.
+        RECT first{};
+        SendDlgItemMessageW(dialog, control, TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&first));
+        place = {place.left, place.top, place.left + buttons.cx, place.top + first.top + buttons.cy};
     }
     return place;
 }

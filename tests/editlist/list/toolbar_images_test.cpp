@@ -4,12 +4,16 @@
 
 #include <set>
 
-TEST_CASE("both toolbars have a picture of its own for each command in each state")
+TEST_CASE("both toolbars show whole buttons, with a different picture for each command and state")
 {
     TestHost host;
     const TestEditor editor(host);
     for (const int toolbar : {IDC_EDIT_TOOLBAR, IDC_TRANSPORT_TOOLBAR})
     {
+        RECT button{};
+        SendMessageW(editor.Control(toolbar), TB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&button));
+        CHECK(button.bottom <= ClientRect(editor.Control(toolbar)).bottom);
+
         std::set<std::vector<COLORREF>> pictures{std::vector(16 * 16, kWhite)};
         for (const UINT message : {TB_GETIMAGELIST, TB_GETHOTIMAGELIST, TB_GETDISABLEDIMAGELIST})
         {
