@@ -26,3 +26,11 @@ void DrawFrame(HDC dc, RECT& rect, COLORREF color)
 {
     DrawBorder(dc, rect, color, color);
 }
+
+SIZE BitmapSize(HANDLE bitmap)
+{
+    BITMAP info{};
+    if (!bitmap || GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectW(bitmap, sizeof info, &info))
+        return {};
+    return {info.bmWidth, info.bmHeight};
+}

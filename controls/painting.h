@@ -10,6 +10,9 @@ void Fill(HDC dc, const RECT& rect, COLORREF color);
 void DrawBorder(HDC dc, RECT& rect, COLORREF bottomRight, COLORREF topLeft);
 void DrawFrame(HDC dc, RECT& rect, COLORREF color);
 
+// Empty for anything but a bitmap.
+SIZE BitmapSize(HANDLE bitmap);
+
 // Answers WM_PAINT without flicker: `paint` draws the whole client area off screen, if there is memory for that.
 template <class Paint>
 void PaintBuffered(HWND window, Paint paint)

@@ -22,14 +22,6 @@ HDC Strip::Prepare(HDC compatibleWith, SIZE size)
     return m_dc.Get();
 }
 
-SIZE BitmapSize(HANDLE bitmap)
-{
-    BITMAP info{};
-    if (!bitmap || GetObjectType(bitmap) != OBJ_BITMAP || !GetObjectW(bitmap, sizeof info, &info))
-        return {};
-    return {info.bmWidth, info.bmHeight};
-}
-
 int FramesWidth(const SpreadCell& cell)
 {
     return cell.image ? std::popcount<unsigned>(cell.flags & SPCELL_FRAMEMASK) * (cell.imageWidth + kFrameGap) : 0;

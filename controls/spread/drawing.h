@@ -26,9 +26,6 @@ private:
     SIZE m_size{};
 };
 
-// Empty for anything but a bitmap.
-SIZE BitmapSize(HANDLE bitmap);
-
 // The rows of an image strip.
 enum class StripState
 {

@@ -19,6 +19,8 @@ constexpr int kMarkerGap = 4;
 constexpr SIZE kMarkerSize{7, 6};
 constexpr int kLowestMarkedCell = 10;
 constexpr int kOverhang = 8;
+// The one being composed, and a blank raised and pressed one: copying those is much faster than a theme's drawing.
+constexpr int kRowButtonsInStrip = 3;
 constexpr POINT kThemedNumberMargin{3, 2};
 
 void DrawSortMarker(HDC dc, int left, int middle, bool pointsDown)
@@ -147,12 +149,7 @@ void HeaderPainter::PaintRowHeader() const
     SetTextColor(m_dc, m_text);
     const int width = m_layout.rowHeaderWidth;
     const int height = m_layout.rowHeight;
-    enum class Holds
-    {
-        Other,
-        Blank,
-        PressedBlank
-    } strip = Holds::Other;  // Blank cells are composed once.
+    std::optional<RECT> faces[2]; // Of the raised and the pressed button, once each is kept in the strip.
     UINT row = m_layout.vertical.position;
     for (int top = m_layout.headerHeight; top < m_area.bottom; top += height, ++row)
     {
@@ -161,15 +158,18 @@ void HeaderPainter::PaintRowHeader() const
         const bool pressed = m_showsSelection && !IsWhole(row) && m_grid.selection.TouchesRow(row);
         const SpreadCell label =
             row <= m_layout.rowCount && !IsWhole(row) ? m_grid.owner.GetRowHeader(row) : SpreadCell{};
-        if (label.length > 0 || FramesWidth(label) > 0)
+        const int keptAt = (pressed ? 2 : 1) * (height + 1);
+        std::optional<RECT>& face = faces[pressed];
+        if (face)
         {
-            DrawRowLabel(label, DrawButton(0, width, height, pressed), pressed);
-            strip = Holds::Other;
+            BitBlt(m_dc, 0, 0, width + 1, height + 1, m_dc, 0, keptAt, SRCCOPY);
         }
-        else if (const Holds blank = pressed ? Holds::PressedBlank : Holds::Blank; std::exchange(strip, blank) != blank)
+        else
         {
-            DrawButton(0, width, height, pressed);
+            face = DrawButton(0, width, height, pressed);
+            BitBlt(m_dc, 0, keptAt, width + 1, height + 1, m_dc, 0, 0, SRCCOPY);
         }
+        DrawRowLabel(label, *face, pressed);
         BitBlt(m_target, 0, top, width + 1, height, m_dc, 0, 1, SRCCOPY);
     }
 }
@@ -179,7 +179,7 @@ void HeaderPainter::PaintRowHeader() const
 void PaintHeaders(Grid& grid, HDC dc, const RECT& area)
 {
     const Layout& layout = grid.layout;
-    const HDC strip = grid.strip.Prepare(dc, {layout.client.cx, std::max(layout.headerHeight, layout.rowHeight) + 1});
+    const HDC strip = grid.strip.Prepare(dc, {layout.client.cx, std::max(layout.headerHeight + 1, kRowButtonsInStrip * (layout.rowHeight + 1))});
     if (!strip)
         return;
     const SelectedObject font(strip, grid.Font());

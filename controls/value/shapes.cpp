@@ -49,13 +49,6 @@ PaintScope::PaintScope(HDC dc, const RECT& clip) : m_saved(dc)
     IntersectClipRect(dc, clip.left, clip.top, std::max(clip.left, clip.right), std::max(clip.top, clip.bottom));
 }
 
-SIZE BitmapSize(HBITMAP bitmap)
-{
-    BITMAP info{};
-    GetObjectW(bitmap, sizeof info, &info);
-    return {info.bmWidth, info.bmHeight};
-}
-
 void FillSystem(HDC dc, const RECT& rect, int color)
 {
     Fill(dc, rect, GetSysColor(color));

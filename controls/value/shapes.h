@@ -2,6 +2,7 @@
 // They change the back colour of the DC.
 #pragma once
 
+#include "controls/painting.h"
 #include "controls/value/axis.h"
 #include "support/kit/gdi.h"
 
@@ -22,8 +23,6 @@ constexpr RECT Inset(const RECT& rect, int amount)
 {
     return Inflated(rect, -amount, -amount);
 }
-
-SIZE BitmapSize(HBITMAP bitmap);
 
 void FillSystem(HDC dc, const RECT& rect, int color);
 // With the colour halfway between two.

@@ -319,3 +319,22 @@ TEST_CASE("Spread: the clipboard")
     s.formats = {};
     CHECK(run(WM_CUT) == "=0");
 }
+
+TEST_CASE("Spread: the focus, the notify window and an activating click")
+{
+    Sheet s;
+    CHECK(s.Send(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)) == MA_ACTIVATE);
+    TestWindow other;
+    CHECK(s.Heard() == "6@0,0");
+    CHECK(s.Send(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)) == MA_ACTIVATEANDEAT);
+    s.Send(SPM_SETEXSTYLE, SPS_EX_CLICKTHROUGH);
+    CHECK(s.Send(WM_MOUSEACTIVATE, 0, MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN)) == MA_ACTIVATE);
+
+    other.onMessage = [](UINT message, WPARAM, LPARAM) {
+        return message == WM_NOTIFY ? std::optional<LRESULT>(77) : std::nullopt;
+    };
+    const LRESULT parent = s.Send(SPM_SETNOTIFYWINDOW, 0);
+    CHECK(s.Send(SPM_SETNOTIFYWINDOW, reinterpret_cast<WPARAM>(HWND{other})) == parent);
+    CHECK(s.Send(SPM_NOTIFY, SPN_DBLCLK) == 77);
+    CHECK(s.Heard() == "");
+}

@@ -232,3 +232,38 @@ TEST_CASE("Spread: after any action the window shows what a full repaint would")
         }
     }
 }
+
+TEST_CASE("Spread: headers show the selection, their titles and the sort marker")
+{
+    Sheet s(kRanges);
+    const auto topEdge = [&](UINT row, UINT column) {
+        return Snapshot(s.grid).At(s.At(row, column).x, s.Rect(row, column).top);
+    };
+    s.Click(3, 2);
+    CHECK(topEdge(kWhole, 2) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(topEdge(3, kWhole) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(topEdge(kWhole, 1) == GetSysColor(COLOR_BTNHIGHLIGHT));
+    CHECK(topEdge(4, kWhole) == GetSysColor(COLOR_BTNHIGHLIGHT));
+
+    const Snapshot unmarked(s.grid);
+    CHECK(s.Send(SPM_SETSORTMARKER, TRUE, 1) == 1);
+    const Snapshot down(s.grid);
+    s.Send(SPM_SETSORTMARKER, FALSE, 1);
+    CHECK(down != unmarked);
+    CHECK(down != Snapshot(s.grid));
+    CHECK(s.Send(SPM_SETSORTMARKER, FALSE, kWhole) == kWhole);
+    CHECK(Snapshot(s.grid) == unmarked);
+
+    s.titles = L"H\nH\nH";
+    s.columns.resize(1);
+    s.SetColumns();
+    const RECT title = s.Rect(kWhole, 0);
+    const int line = (Height(title) - 4) / 3;
+    CHECK(line == s.Send(SPM_GETROWHEIGHT) - 3);
+    const Snapshot shot(s.grid);
+    for (int top = 2; top < 3 * line; top += line)
+    {
+        const RECT band{title.left + 3, top + 2, title.right - 3, top + line - 2};
+        CHECK(shot.Count(GetSysColor(COLOR_BTNFACE), band) < Width(band) * Height(band));
+    }
+}
