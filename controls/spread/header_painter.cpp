@@ -149,7 +149,7 @@ void HeaderPainter::PaintRowHeader() const
     SetTextColor(m_dc, m_text);
     const int width = m_layout.rowHeaderWidth;
     const int height = m_layout.rowHeight;
-    std::optional<RECT> faces[2]; // Of the raised and the pressed button, once each is kept in the strip.
+    std::optional<RECT> faces[2];  // Of the raised and the pressed button, once each is kept in the strip.
     UINT row = m_layout.vertical.position;
     for (int top = m_layout.headerHeight; top < m_area.bottom; top += height, ++row)
     {
@@ -179,7 +179,8 @@ void HeaderPainter::PaintRowHeader() const
 void PaintHeaders(Grid& grid, HDC dc, const RECT& area)
 {
     const Layout& layout = grid.layout;
-    const HDC strip = grid.strip.Prepare(dc, {layout.client.cx, std::max(layout.headerHeight + 1, kRowButtonsInStrip * (layout.rowHeight + 1))});
+    const HDC strip = grid.strip.Prepare(
+        dc, {layout.client.cx, std::max(layout.headerHeight + 1, kRowButtonsInStrip * (layout.rowHeight + 1))});
     if (!strip)
         return;
     const SelectedObject font(strip, grid.Font());
