@@ -23,14 +23,6 @@ std::optional<LONGLONG> Timeline::ToAbsolute(const RZLItemKey& key, LONGLONG sta
     return AddTimes(block.start, start);
 }
 
-std::optional<LONGLONG> Timeline::ToBlockRelative(const RZLItemKey& key, LONGLONG absolute) const
-{
-    const std::optional<LONGLONG> blockStart = ToAbsolute(key, 0);
-    if (!blockStart || absolute < *blockStart)
-        return std::nullopt;
-    return SubtractTimes(absolute, *blockStart);
-}
-
 std::optional<LONGLONG> Timeline::TimeAt(LONG measure, LONG beat, LONG tick) const
 {
     IRZLTimeConverter* converter = m_host.TimeConverter();

@@ -21,8 +21,6 @@ public:
 
     // `key` names a block or one of its events.
     std::optional<LONGLONG> ToAbsolute(const RZLItemKey& key, LONGLONG start) const;
-    // Also gives nothing for a time before the block's start.
-    std::optional<LONGLONG> ToBlockRelative(const RZLItemKey& key, LONGLONG absolute) const;
 
     // Measures and beats count from 1. The result is in the host's unit.
     std::optional<LONGLONG> TimeAt(LONG measure, LONG beat, LONG tick) const;

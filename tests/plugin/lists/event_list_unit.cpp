@@ -87,8 +87,6 @@ TEST_CASE_FIXTURE(PluginFixture, "tracks and blocks are found by index and by ke
     CHECK(event.flags == 77);
 
     CHECK(object->Time().ToAbsolute(verse, 40) == 1000);
-    CHECK(object->Time().ToBlockRelative(verse, 960) == 0);
-    CHECK(!object->Time().ToBlockRelative(verse, 959));
     CHECK(object->Time().TimeAt(2, 2, 5) == 5 * 480 + 5);
     CHECK(object->Time().MeasureAt(4 * 480) == 2);
     host.GetSong().Remove(verse);

@@ -23,7 +23,7 @@ void UseEverything(PluginFixture& fixture)
     OwnedEvent event;
     if (object.Events().GetEventKey(0, key) == S_OK && object.Host().ReadEvent(key, event) == S_OK)
     {
-        event.start = object.Time().ToBlockRelative(key, 700).value_or(0);
+        event.start = object.Time().ToAbsolute(key, 700).value_or(0);
         object.Edits().ModifyEvent(key, event);
         object.Edits().QueueEventModification(key, event);
         object.Edits().InsertEventList(key, std::array<RZLMidiEvent, 1>{event}, IDS_UNDO_INSERT_EVENT);
