@@ -19,6 +19,7 @@ struct ClippedRects
 };
 
 // A record has no room for its rectangles and is never given back, so they are kept here, by the record's address.
+// Filling a record again reuses its entry, so the table grows with the places where records lie, not with the calls.
 CriticalSection g_rectsLock;
 std::map<const DibPluginParam*, ClippedRects> g_rects;
 

@@ -13,7 +13,7 @@ struct DibPluginImage
     void* bits;
     void* firstRow;    // The rectangle's bottom-left pixel, which comes first in memory.
     int bitOffset;     // Always 0: the pixels are whole bytes.
-    const RECT* rect;  // Clipped. The library owns it; it holds until the same record is filled again.
+    const RECT* rect;  // Clipped. The library owns it; it holds until a record at this address is filled again.
     int width;
     int height;
     int stride;

@@ -64,11 +64,6 @@ void WINAPI VqDibPrepareRects(const BITMAPINFOHEADER* destination, RECT* clipped
                  Difference(asked.right, from.right), Difference(asked.bottom, from.bottom)};
 }
 
-bool DibCopyParam::IsScaled() const
-{
-    return Width(destinationRect) != Width(sourceRect) || Height(destinationRect) != Height(sourceRect);
-}
-
 HRESULT imaging::DibPrepareCopyParam(DibCopyParam& param, const DibView& destination, const RECT* destinationRect,
                                      const DibView& source, const RECT* sourceRect, DWORD flags)
 {

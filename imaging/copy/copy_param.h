@@ -22,7 +22,7 @@ struct DibCopyParam
     DWORD flags;
 
     bool IsEmpty() const { return IsRectEmpty(&destinationRect) || IsRectEmpty(&sourceRect); }
-    bool IsScaled() const;
+    bool IsScaled() const { return !HaveSameSize(destinationRect, sourceRect); }
 };
 
 // Checks both DIBs as DibView::Status does, and clips. The result may be empty.

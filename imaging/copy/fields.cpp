@@ -17,12 +17,6 @@ int FirstRowOf(int field)
     return field == VQFIELD_ODD ? 1 : 0;
 }
 
-bool HaveSameSize(const RECT& a, const RECT& b)
-{
-    return LONGLONG{a.right} - a.left == LONGLONG{b.right} - b.left &&
-           LONGLONG{a.bottom} - a.top == LONGLONG{b.bottom} - b.top;
-}
-
 // The first and last rows of the rectangle have one neighbour, and a lone row has none.
 void ReadMeanOfNeighbors(DibExchange& exchange, const RECT& rect, int y, WorkingRow& row, WorkingRow& other)
 {

@@ -9,6 +9,19 @@ namespace imaging
 namespace
 {
 
+// As for the scalers, on top-down views of the two DIBs; but here the destination too must be a whole pixel each way.
+std::optional<ScaleJob> DibPrepareSubpixelParam(const DibView& destination, const RECT* destinationRect,
+                                                const DibView& source, const RECT* sourceRect)
+{
+    const SIZE toSize = destination.Size();
+    const SIZE fromSize = source.Size();
+    const auto job = PrepareScaleJob({destination.Row(0), &toSize, -destination.Stride(), destinationRect},
+                                     {source.Row(0), &fromSize, -source.Stride(), sourceRect}, RectUnit::SubPixel);
+    if (job && std::min(job->x.destination.Length(), job->y.destination.Length()) < kFixedOne)
+        return std::nullopt;
+    return job;
+}
+
 template <class T>
 void BlendByCoverage(WorkingRow& row, const WorkingRow& existing, const PixelRun& columns, int rowCoverage)
 {
@@ -25,10 +38,7 @@ void BlendByCoverage(WorkingRow& row, const WorkingRow& existing, const PixelRun
 HRESULT CopySubPixels(const DibView& destination, const RECT* destinationRect, const DibView& source,
                       const RECT* sourceRect, DWORD flags)
 {
-    const SIZE toSize = destination.Size();
-    const SIZE fromSize = source.Size();
-    const auto job = PrepareScaleJob({destination.Row(0), &toSize, -destination.Stride(), destinationRect},
-                                     {source.Row(0), &fromSize, -source.Stride(), sourceRect}, RectUnit::SubPixel);
+    const std::optional<ScaleJob> job = DibPrepareSubpixelParam(destination, destinationRect, source, sourceRect);
     if (!job)
         return S_OK;
 

@@ -13,7 +13,7 @@ namespace
 template <class T>
 using Sum = std::conditional_t<std::is_floating_point_v<T>, double, LONGLONG>;
 
-enum class Footprint
+enum class Averaging
 {
     WholePixels,
     Exact
@@ -23,7 +23,7 @@ enum class Footprint
 class Footprints
 {
 public:
-    Footprints(Footprint kind, int sourceSize, int destinationSize)
+    Footprints(Averaging kind, int sourceSize, int destinationSize)
         : m_kind(kind), m_step(FixedDivide(sourceSize, destinationSize))
     {}
 
@@ -36,9 +36,9 @@ public:
     }
 
 private:
-    Fixed Snap(Fixed value) const { return m_kind == Footprint::Exact ? value : ToFixed(FixedFloor(value)); }
+    Fixed Snap(Fixed value) const { return m_kind == Averaging::Exact ? value : ToFixed(FixedFloor(value)); }
 
-    Footprint m_kind;
+    Averaging m_kind;
     Fixed m_step;
 };
 
@@ -59,7 +59,7 @@ Bgra<Sum<T>> CoveredSum(const Plane<Bgra<T>>& source, const PixelRun& columns, c
 }
 
 template <class Pixel>
-void Average(const Plane<Pixel>& destination, const Plane<Pixel>& source, Footprint kind)
+void Average(const Plane<Pixel>& destination, const Plane<Pixel>& source, Averaging kind)
 {
     const Footprints columns(kind, source.width, destination.width);
     const Footprints rows(kind, source.height, destination.height);
@@ -70,7 +70,7 @@ void Average(const Plane<Pixel>& destination, const Plane<Pixel>& source, Footpr
                                                       CoveredSum(source, columns.At(x), rows.At(y)));
 }
 
-HRESULT Reduce(const FramePair& frames, Footprint kind)
+HRESULT Reduce(const FramePair& frames, Averaging kind)
 {
     RawArea destination;
     RawArea source;
@@ -149,14 +149,14 @@ HRESULT WINAPI VqPixelate(void* bits, const RECT* bounds, int stride, const RECT
                           const RECT* sourceBounds, int sourceStride, const RECT* sourceRect, int pixelSize)
 {
     return Reduce({{bits, bounds, stride, rect}, {sourceBits, sourceBounds, sourceStride, sourceRect}, pixelSize},
-                  Footprint::WholePixels);
+                  Averaging::WholePixels);
 }
 
 HRESULT WINAPI VqDownSample(void* bits, const RECT* bounds, int stride, const RECT* rect, const void* sourceBits,
                             const RECT* sourceBounds, int sourceStride, const RECT* sourceRect, int pixelSize)
 {
     return Reduce({{bits, bounds, stride, rect}, {sourceBits, sourceBounds, sourceStride, sourceRect}, pixelSize},
-                  Footprint::Exact);
+                  Averaging::Exact);
 }
 
 HRESULT WINAPI VqDibChannelBlur(void* bits, const RECT* bounds, int stride, const RECT* rect, int channel,

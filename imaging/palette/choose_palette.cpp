@@ -91,11 +91,12 @@ std::vector<Box> Cover(const Colors& colors, const GridPoint& shape, Reach reach
 std::vector<Box> FindFinestCover(const Colors& colors, Reach reach, size_t limit)
 {
     std::vector<Box> best;
-    for (int s = 2; s <= kColorGridSide && best.empty(); ++s)
+    for (int size = 2; size <= kColorGridSide && best.empty(); ++size)
     {
-        const int l = s - 1;
-        for (const GridPoint& shape :
-             {GridPoint{s, l, l}, {l, s, l}, {l, l, s}, {s, s, l}, {s, l, s}, {l, s, s}, {s, s, s}})
+        const int less = size - 1;
+        const GridPoint shapes[] = {{size, less, less}, {less, size, less}, {less, less, size}, {size, size, less},
+                                    {size, less, size}, {less, size, size}, {size, size, size}};
+        for (const GridPoint& shape : shapes)
             if (std::vector<Box> boxes = Cover(colors, shape, reach, limit); boxes.size() > best.size())
                 best = std::move(boxes);
     }

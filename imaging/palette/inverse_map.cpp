@@ -15,29 +15,34 @@ namespace
 void GrowRegions(VQCOLORQUANTIZER& map, std::span<const VQRGBA> palette)
 {
     std::vector<BYTE> claimed(kColorGridCells);
-    std::vector<int> frontier;
+    std::vector<int> queue;  // The cells in the order of their rounds.
+    queue.reserve(kColorGridCells);
     const auto claim = [&](int cell, BYTE index) {
         if (std::exchange(claimed[cell], true))
             return;
         map.indices[cell] = index;
-        frontier.push_back(cell);
+        queue.push_back(cell);
     };
 
     for (size_t i = 0; i < palette.size(); ++i)
         claim(ColorCellOf(palette[i]), static_cast<BYTE>(i));
 
-    while (!frontier.empty())
+    for (size_t next = 0, endOfRound = 0; next < queue.size(); ++next)
     {
-        std::ranges::sort(frontier);
-        for (const int cell : std::exchange(frontier, {}))
-            for (const int shift : {2 * kColorGridBits, kColorGridBits, 0})
-            {
-                const int coordinate = (cell >> shift) % kColorGridSide;
-                if (coordinate > 0)
-                    claim(cell - (1 << shift), map.indices[cell]);
-                if (coordinate < kColorGridSide - 1)
-                    claim(cell + (1 << shift), map.indices[cell]);
-            }
+        if (next == endOfRound)
+        {
+            std::sort(queue.begin() + next, queue.end());
+            endOfRound = queue.size();
+        }
+        const int cell = queue[next];
+        for (const int shift : {2 * kColorGridBits, kColorGridBits, 0})
+        {
+            const int coordinate = (cell >> shift) % kColorGridSide;
+            if (coordinate > 0)
+                claim(cell - (1 << shift), map.indices[cell]);
+            if (coordinate < kColorGridSide - 1)
+                claim(cell + (1 << shift), map.indices[cell]);
+        }
     }
 }
 

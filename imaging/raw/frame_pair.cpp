@@ -5,27 +5,23 @@ using namespace imaging;
 namespace
 {
 
-// The size of any rectangle, without overflow.
-struct Extent
+// Narrows one axis of the source to the offsets `from` and `to`. False when it does not reach that far.
+bool CutAxis(LONG& begin, LONG& end, LONGLONG from, LONGLONG to)
 {
-    LONGLONG width;
-    LONGLONG height;
-
-    explicit Extent(const RECT& rect)
-        : width(LONGLONG{rect.right} - rect.left), height(LONGLONG{rect.bottom} - rect.top)
-    {}
-
-    bool operator==(const Extent&) const = default;
-};
-
-// Narrows one axis of the source to `length`, from `cut` pixels in. False when it does not reach that far.
-bool CutAxis(LONG& begin, LONG& end, LONGLONG cut, LONGLONG length)
-{
-    if (begin + cut + length > end)
+    if (begin + to > end)
         return false;
-    begin = static_cast<LONG>(begin + cut);
-    end = static_cast<LONG>(begin + length);
+    end = static_cast<LONG>(begin + to);
+    begin = static_cast<LONG>(begin + from);
     return true;
+}
+
+// Cuts `source` as `asked` was cut to become `clipped`.
+bool CutAlike(RECT& source, const RECT& asked, const RECT& clipped)
+{
+    const LONGLONG left = asked.left;
+    const LONGLONG top = asked.top;
+    return CutAxis(source.left, source.right, clipped.left - left, clipped.right - left) &&
+           CutAxis(source.top, source.bottom, clipped.top - top, clipped.bottom - top);
 }
 
 }  // namespace
@@ -36,7 +32,7 @@ HRESULT FramePair::Clip(AreaPair& areas) const
     if (!destination.bounds || !source.bounds)
         return E_POINTER;
     const RECT& asked = destination.rect ? *destination.rect : *destination.bounds;
-    if (Extent(asked) != Extent(source.rect ? *source.rect : *source.bounds))
+    if (!HaveSameSize(asked, source.rect ? *source.rect : *source.bounds))
         return E_INVALIDARG;
 
     const RECT to = ClipRect(destination.rect, *destination.bounds);
@@ -44,9 +40,7 @@ HRESULT FramePair::Clip(AreaPair& areas) const
     if (IsRectEmpty(&to) || IsRectEmpty(&from))
         return S_OK;
 
-    const Extent size(to);
-    if (Extent(from) != size && !(CutAxis(from.left, from.right, LONGLONG{to.left} - asked.left, size.width) &&
-                                  CutAxis(from.top, from.bottom, LONGLONG{to.top} - asked.top, size.height)))
+    if (!HaveSameSize(to, from) && !CutAlike(from, asked, to))
         return E_INVALIDARG;
 
     areas = {destination.Area(to, pixelSize), source.Area(from, pixelSize), from};

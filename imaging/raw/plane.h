@@ -23,6 +23,13 @@ inline RECT ClipRect(const RECT* rect, const RECT& bounds)
     return clipped;
 }
 
+// Safe for any two rectangles, also those too large for Width and Height.
+constexpr bool HaveSameSize(const RECT& a, const RECT& b)
+{
+    return LONGLONG{a.right} - a.left == LONGLONG{b.right} - b.left &&
+           LONGLONG{a.bottom} - a.top == LONGLONG{b.bottom} - b.top;
+}
+
 struct RawArea
 {
     BYTE* first = nullptr;  // The top-left pixel.

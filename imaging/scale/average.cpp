@@ -78,6 +78,7 @@ Pixel ToPixel(const Bgra<Sum>& mean, bool clamp)
 template <Axis Averaged, class Sum, class Pixel, class Taps>
 void AverageOneAxis(const ScaleJob& job, const Canvas<Pixel>& canvas, const std::vector<Taps>& filtered)
 {
+    constexpr bool kCubic = std::is_same_v<Taps, CubicTaps>;
     const ScaleAxis& axis = Averaged == Axis::X ? job.x : job.y;
     const std::vector<Footprint> footprints = MakeFootprints(axis);
     const Plane<Pixel> source{job.source};
@@ -92,11 +93,13 @@ void AverageOneAxis(const ScaleJob& job, const Canvas<Pixel>& canvas, const std:
                 return SumRun<Averaged, Sum>(source, footprint.run, across);
             });
 
-            // An edge pixel that is stored and not blended comes out weighted by its coverage.
+            // An edge pixel that is stored and not blended comes out weighted by its coverage, except in the
+            // cubic kernel for floats.
             const bool blended = canvas.IsPartial(i, j) && !canvas.OverwritesEdges();
-            const auto divisor = static_cast<Sum>(blended ? footprint.length : axis.areaStep);
+            const bool trueMean = blended || (kCubic && kIsFloat<Pixel>);
+            const auto divisor = static_cast<Sum>(trueMean ? footprint.length : axis.areaStep);
             const auto mean = MapChannels<Bgra<Sum>>([&](Sum total) { return total / divisor; }, sum);
-            canvas.Put(i, j, ToPixel<Pixel>(mean, blended || std::is_same_v<Taps, CubicTaps>));
+            canvas.Put(i, j, ToPixel<Pixel>(mean, blended || kCubic));
         }
 }
 

@@ -95,6 +95,17 @@ TEST_CASE("fixed-point rectangles")
     }
 }
 
+TEST_CASE("less than a pixel of the destination is drawn by the scalers only")
+{
+    const RECT half{0, 0, kOnePixel / 2, kOnePixel};
+    for (const auto& [type, expected] : {std::pair{VQPIXEL_RGB24, 100}, {VQPIXEL_RGB32, 150}})
+    {
+        const TestImage to(type, 1, Levels{100});
+        CHECK(Copy(to, &half, TestImage(type, 1, Levels{200}), nullptr, VQXCHG_MODE_GOOD | VQDIB_FIXEDRECTS) == S_OK);
+        CHECK(to.GetLevels() == Levels{expected});
+    }
+}
+
 TEST_CASE("feathered edges fade into the destination")
 {
     struct Case

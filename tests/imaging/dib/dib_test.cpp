@@ -3,6 +3,7 @@
 #include "imaging/exchange/pixel_access.h"
 #include "support/kit/text.h"
 #include "tests/imaging/test_image.h"
+#include "tests/kit/failing_memory.h"
 
 using imaging::UniqueDib;
 
@@ -87,6 +88,20 @@ TEST_CASE("impossible DIBs are refused")
         auto* dib = reinterpret_cast<BITMAPINFOHEADER*>(4);
         CHECK(VqDibAlloc(&dib, PixelType(type), width, height, nullptr, entries, 0) == E_INVALIDARG);
         CHECK(dib == nullptr);
+    }
+}
+
+TEST_CASE("freeing gives the block back")
+{
+    BITMAPINFOHEADER* dib = nullptr;
+    CHECK(VqDibFree(dib, 0) == S_OK);
+    for (const int mode : {0, VQDIB_FREE_CHECKED})
+    {
+        const FailingMemory memory(FailingMemory::kNever);
+        REQUIRE(VqDibAlloc(&dib, VQPIXEL_RGB24, 3, 3, nullptr, 0, 0) == S_OK);
+        CHECK(memory.LiveBlocks() == 1);
+        CHECK(VqDibFree(dib, mode) == S_OK);
+        CHECK(memory.LiveBlocks() == 0);
     }
 }
 

@@ -53,6 +53,11 @@ TEST_CASE("the safe samplers use only the neighbours that exist")
     const TestImage flat(VQPIXEL_RGB32, 2, Levels(4, 200));
     VQRGBA sample;
     CHECK(*VqGetSubPixel32Fast(&sample, flat.Top(), flat.Pitch(), 1, 1) == GrayPixel(199));
+
+    const TestImage ramp(VQPIXEL_RGBAFLOAT, 2, {0, 40, 100, 200});
+    VQRGBAFLOAT between;
+    VqGetSubPixel128Fast(&between, ramp.Top(), ramp.Pitch(), kOnePixel / 4, kOnePixel / 2);
+    CHECK(between.red * 255 == doctest::Approx(67.5));
 }
 
 TEST_CASE("one-buffer operations on bytes and on floats")
