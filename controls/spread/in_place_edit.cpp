@@ -127,13 +127,13 @@ void InPlaceEdit::Open()
     if (!stillThere())
         return;
 
-    SetWindowTextW(m_window, text.c_str());
-    SendMessageW(m_window, EM_SETSEL, 0, -1);
     m_cell = cell;
     m_open = true;
+    Place();  // Before the text, which an edit that is still too narrow would scroll out of sight.
+    SetWindowTextW(m_window, text.c_str());
+    SendMessageW(m_window, EM_SETSEL, 0, -1);
     m_changed = false;
     m_grid.tooltip.Hide();
-    Place();
     ShowWindow(m_window, SW_SHOW);
     SetFocus(m_window);
 }

@@ -146,6 +146,7 @@ TEST_CASE("Spread: the edit opens over the cell with its text, and stores nothin
     PressKey(VK_SPACE);
     CHECK(GetFocus() == s.Edit());
     CHECK(WindowText(s.Edit()) == L"2.1"s);
+    CHECK(Snapshot(s.Edit()).Count(GetSysColor(COLOR_HIGHLIGHT), ClientRect(s.Edit())) > 0);
     RECT place = WindowRect(s.Edit());
     MapWindowPoints(nullptr, s.grid, reinterpret_cast<POINT*>(&place), 2);
     const RECT cell = s.Rect(2, 1);
