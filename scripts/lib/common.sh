@@ -72,10 +72,13 @@ copy_template() {
   cp --remove-destination "$prefixes"/template/*.reg "$1"
 }
 
-# What the file tests cannot make from inside Wine: a second drive, and a link that leads out of a tree.
+# What the file tests cannot make from inside Wine: a second drive, two more ways to it, and a link that leads out
+# of a tree.
 add_file_fixtures() {
   mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside}
   ln -s ../drive_y "$WINEPREFIX/dosdevices/y:"
+  ln -s . "$WINEPREFIX/drive_y/again"
+  ln -s ../../drive_y "$WINEPREFIX/drive_c/linked/y"
   ln -s ../outside "$WINEPREFIX/drive_c/linked/tree/link"
 }
 

@@ -23,12 +23,6 @@ bool DeleteMatches(const std::wstring& folder, const wchar_t* pattern)
     return succeeded;
 }
 
-bool IsLink(const std::wstring& path)
-{
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
-}
-
 }  // namespace
 
 BOOL WINAPI VqCreateDirectory(const wchar_t* path, SECURITY_ATTRIBUTES* security)
@@ -93,7 +87,7 @@ try
     if (root.empty())
         return FALSE;
     const std::wstring rootItself = root.substr(0, root.size() - 1);
-    if (removeFolder && IsLink(rootItself))
+    if (removeFolder && IsFolderLink(rootItself))
         return Remove(rootItself, Kind::FolderLink);
 
     const Listing tree = ListTree(root);

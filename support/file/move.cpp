@@ -9,18 +9,58 @@
 #include "support/kit/text.h"
 #include "support/path/path_text.h"
 
+#include <optional>
+#include <set>
+
 using namespace file;
 
 namespace
 {
 
-// One move. Nothing is deleted from the source but what is known to have arrived.
+// What a file or folder is, whichever drive letter, share or link leads to it: its volume and its number there.
+using Identity = std::pair<DWORD, ULONGLONG>;
+
+// None for what is missing, and on a file system that does not number its files.
+std::optional<Identity> IdentityOf(const std::wstring& path)
+{
+    constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+    const UniqueHandle file(NullIfInvalid(
+        CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+    BY_HANDLE_FILE_INFORMATION info;
+    if (!file || !GetFileInformationByHandle(file.Get(), &info) || !(info.nFileIndexLow | info.nFileIndexHigh))
+        return std::nullopt;
+    return Identity{info.dwVolumeSerialNumber, ULARGE_INTEGER{{info.nFileIndexLow, info.nFileIndexHigh}}.QuadPart};
+}
+
+// The folder itself or else the nearest one above it that exists, at most the root.
+std::wstring ExistingPart(std::wstring folder)
+{
+    while (folder.size() > RootPart(folder).size() && !IsExistingFolder(folder.c_str()))
+        folder.resize(folder.rfind(L'\\', folder.size() - 2) + 1);
+    return folder;
+}
+
+// One move. Nothing of the source is overwritten, and nothing is deleted from it but what is known to have arrived.
 class FolderMove
 {
 public:
     FolderMove(const std::wstring& source, const std::wstring& destination)
         : m_source(source), m_destination(destination), m_tree(ListTree(source))
-    {}
+    {
+        AddOwn(m_source);
+        for (const Entry& entry : m_tree.entries)
+        {
+            if (entry.kind == Kind::File || entry.kind == Kind::Folder)
+                AddOwn(m_source + entry.path);
+        }
+    }
+
+    // Whether a path leads into the source, by its name or by another.
+    bool IsInSource(const std::wstring& path) const
+    {
+        const auto identity = IdentityOf(path);
+        return PathStartsWith(path, m_source) || (identity && m_own.contains(*identity));
+    }
 
     bool HasRoom() const
     {
@@ -38,7 +78,7 @@ public:
         for (const Entry& entry : m_tree.entries)
         {
             const std::wstring target = m_destination + entry.path;
-            const bool replace = entry.IsFile() && !PathStartsWith(target, m_source);
+            const bool replace = entry.IsFile() && !IsInSource(target);
             const DWORD flags = MOVEFILE_COPY_ALLOWED | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
             const bool moved = entry.kind == Kind::Folder
                                    ? VqCreateDirectory(target.c_str(), nullptr)
@@ -69,6 +109,12 @@ public:
     }
 
 private:
+    void AddOwn(const std::wstring& path)
+    {
+        if (const auto identity = IdentityOf(path))
+            m_own.insert(*identity);
+    }
+
     // A link cannot be copied without following it, so it fails the move.
     HRESULT Copy(VQMOVEFOLDERPROGRESS progress, LPARAM cookie) const
     {
@@ -81,7 +127,7 @@ private:
             const std::wstring to = m_destination + entry.path;
             if (entry.kind == Kind::Folder)
                 succeeded &= VqCreateDirectory(to.c_str(), nullptr) != FALSE;
-            else if (entry.kind != Kind::File || !CopyFileW(from.c_str(), to.c_str(), FALSE))
+            else if (entry.kind != Kind::File || !CopyFileW(from.c_str(), to.c_str(), IsInSource(to)))
                 succeeded = false;
             else if (copied += entry.size; progress && FAILED(progress(cookie, copied * 100.0 / total, from.c_str())))
                 return VQ_E_CANCELLED;
@@ -105,6 +151,7 @@ private:
     std::wstring m_source;
     std::wstring m_destination;
     Listing m_tree;
+    std::set<Identity> m_own;
 };
 
 bool HasRoot(const wchar_t* folder)
@@ -133,10 +180,13 @@ try
         return E_FAIL;
     if (!IsExistingFolder(from.c_str()))
         return VQ_E_CANNOT_WRITE;
+
+    const FolderMove move(from, to);
+    if (move.IsInSource(ExistingPart(to)))
+        return VQ_E_DESTINATION_INSIDE_SOURCE;
     if (!VqCreateDirectory(to.c_str(), nullptr))
         return VQ_E_CANNOT_CREATE;
 
-    const FolderMove move(from, to);
     const bool acrossVolumes = !IsSamePath(RootPart(from), RootPart(to));
     if (acrossVolumes && !move.HasRoom())
         return VQ_E_DISK_FULL;

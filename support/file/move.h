@@ -8,7 +8,7 @@ using VQMOVEFOLDERPROGRESS = HRESULT(CALLBACK*)(LPARAM cookie, double percent, c
 
 // On one volume the files are renamed one by one, and a failure leaves each where it then is. Across volumes they
 // are copied, with progress, and the source is deleted only when all have arrived. Files of the same name are
-// replaced. The count and the callback may be null.
+// replaced, unless they are the source's own under another path. The count and the callback may be null.
 VQAPI HRESULT WINAPI VqMoveFolder(const wchar_t* destination, const wchar_t* source, DWORD* fileCount,
                                   VQMOVEFOLDERPROGRESS progress, LPARAM cookie);
 

@@ -10,16 +10,17 @@ namespace
 
 Kind KindOf(const WIN32_FIND_DATAW& found)
 {
-    // Files are also reparse points for being compressed or kept elsewhere, which makes no link of them.
-    const bool reparsed = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT;
+    // What is compressed or kept in a cloud is a reparse point too, but no link. One without a tag might be.
+    const DWORD tag = found.dwReserved0;
+    const bool isLink = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT && (!tag || IsReparseTagNameSurrogate(tag));
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return reparsed ? Kind::FolderLink : Kind::Folder;
-    return reparsed && IsReparseTagNameSurrogate(found.dwReserved0) ? Kind::FileLink : Kind::File;
+        return isLink ? Kind::FolderLink : Kind::Folder;
+    return isLink ? Kind::FileLink : Kind::File;
 }
 
 void AddEntries(Listing& listing, const std::wstring& root, const std::wstring& relative, const wchar_t* pattern)
 {
-    WIN32_FIND_DATAW found;
+    WIN32_FIND_DATAW found{};
     const UniqueFind search(NullIfInvalid(FindFirstFileW((root + relative + pattern).c_str(), &found)));
     if (!search)
     {
@@ -85,6 +86,13 @@ Listing ListTree(const std::wstring& folder)
             AddEntries(listing, folder, listing.entries[i].path + L'\\', L"*.*");
     }
     return listing;
+}
+
+bool IsFolderLink(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found{};
+    return IsExistingFolder(path.c_str()) && UniqueFind(NullIfInvalid(FindFirstFileW(path.c_str(), &found))) &&
+           KindOf(found) == Kind::FolderLink;
 }
 
 bool Remove(const std::wstring& path, Kind kind)

@@ -42,6 +42,9 @@ std::wstring FullFolderPath(const wchar_t* folder);
 Listing ListFolder(const std::wstring& folder, const wchar_t* pattern = L"*.*");
 Listing ListTree(const std::wstring& folder);
 
+// The path has no trailing "\".
+bool IsFolderLink(const std::wstring& path);
+
 // Deletes a file, a link or an empty folder, even a read-only one.
 bool Remove(const std::wstring& path, Kind kind);
 

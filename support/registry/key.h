@@ -5,7 +5,6 @@
 #include "support/kit/handle.h"
 
 #include <optional>
-#include <span>
 #include <string>
 
 // Everything of the maker's lies below this key.

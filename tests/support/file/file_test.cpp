@@ -45,6 +45,11 @@ TEST_CASE_FIXTURE(Folder, "a file's existence, size and time")
     SetFileTime(held.Get(), nullptr, nullptr, &time);
     held.Reset();
     CHECK(VqDosGetDateTimeUTC(song.c_str()) == 0x6000355B);
+
+    FILETIME universal;
+    LocalFileTimeToFileTime(&time, &universal);
+    SetFileTime(HoldFile(song).Get(), nullptr, nullptr, &universal);
+    CHECK(VqDosGetDateTime(song.c_str()) == 0x6000355B);
 }
 
 TEST_CASE("the packed local time lies between two readings of the clock")

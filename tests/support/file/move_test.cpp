@@ -150,6 +150,32 @@ TEST_CASE_FIXTURE(Mover, "moving a tree up over itself overwrites none of its fi
     CHECK(ReadTree(parent) == tree);
 }
 
+TEST_CASE("another path to the source's files does not get them overwritten")
+{
+    const FileTree tree = {{L"a", "outer"}, {L"songs\\a", "inner"}};
+    for (const std::wstring alias : {L"Y:\\again\\", L"C:\\linked\\y\\"})
+    {
+        CAPTURE(alias);
+        const std::wstring parent = NewFolder(L'Y');
+        const std::wstring source = parent + L"songs\\";
+        WriteTree(source, tree);
+        const auto moveTo = [&](const std::wstring& folder) {
+            const std::wstring destination = alias + folder.substr(L"Y:\\"sv.size());
+            return VqMoveFolder(destination.c_str(), source.c_str(), nullptr, nullptr, 0);
+        };
+        for (const wchar_t* inside : {L"", L"songs", L"songs\\new\\er"})
+        {
+            CHECK(moveTo(source + inside) == VQ_E_DESTINATION_INSIDE_SOURCE);
+            CHECK(ReadTree(source) == tree);
+        }
+
+        // Up over itself: renaming frees each place in time, and copying cannot.
+        const bool renames = alias.starts_with(L'Y');
+        CHECK(moveTo(parent) == (renames ? S_OK : VQ_E_CANNOT_WRITE));
+        CHECK(ReadTree(renames ? parent : source) == tree);
+    }
+}
+
 TEST_CASE_FIXTURE(Mover, "a tree too large for the other volume is not begun")
 {
     // Sparse files, which take no room themselves.
