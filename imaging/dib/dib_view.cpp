@@ -14,7 +14,8 @@ HRESULT DibView::Status() const
 {
     if (!m_header)
         return E_POINTER;
-    if (!IsSupported(m_type))
+    // Run-length data has a pixel type, but is shorter than the rows that it stands for.
+    if (!IsSupported(m_type) || m_header->biCompression == BI_RLE4 || m_header->biCompression == BI_RLE8)
         return E_NOTIMPL;
     if (Width() < 0 || Height() < 0 || (Width() > 0 && m_stride == 0) || m_stride == INT_MIN)
         return E_INVALIDARG;

@@ -159,6 +159,10 @@ TEST_CASE("a copy that cannot be made says so")
     CHECK(Copy(bad, nullptr, good, nullptr, 0) == E_INVALIDARG);
     bad.Header()->biHeight = -2;
     CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_INVALIDARG);
+    bad.Header()->biHeight = 2;
+    bad.Header()->biCompression = BI_RLE8;
+    CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_NOTIMPL);
+    bad.Header()->biCompression = BI_RGB;
     bad.Header()->biBitCount = 7;
     CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_NOTIMPL);
     CHECK(Copy(bad, nullptr, good, nullptr, 0) == E_NOTIMPL);
