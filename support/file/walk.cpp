@@ -12,7 +12,8 @@ Kind KindOf(const WIN32_FIND_DATAW& found)
 {
     // What is compressed or kept in a cloud is a reparse point too, but no link. One without a tag might be.
     const DWORD tag = found.dwReserved0;
-    const bool isLink = found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT && (!tag || IsReparseTagNameSurrogate(tag));
+    const bool isLink =
+        found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT && (!tag || IsReparseTagNameSurrogate(tag));
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         return isLink ? Kind::FolderLink : Kind::Folder;
     return isLink ? Kind::FileLink : Kind::File;

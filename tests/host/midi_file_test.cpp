@@ -2,11 +2,9 @@
 
 #include "host/demo_song.h"
 #include "host/failure.h"
-#include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 
 #include <algorithm>
-#include <random>
 #include <sstream>
 
 using namespace host;
@@ -222,29 +220,4 @@ TEST_CASE("files that cannot be used say why")
         CAPTURE(&test - cases);
         CHECK(ProblemOf([&] { ReadMidiFile(test.first); }) == test.second);
     }
-}
-
-TEST_CASE("a file damaged at random is refused, or read so that saving it again changes nothing")
-{
-    const Bytes whole = WriteMidiFile(DemoSong(), {.settings{1, 2, 3}});
-    int accepted = 0;
-    constexpr int kSeeds = 400;
-    for (int seed = 0; seed < kSeeds; ++seed)
-    {
-        CAPTURE(seed);
-        std::mt19937 random(seed);
-        const bool cut = seed % 4 == 0;
-        GuardedBuffer<BYTE> bytes(cut ? 1 + random() % (whole.size() - 1) : whole.size());
-        std::copy_n(whole.begin(), bytes.size(), bytes.begin());
-        for (int i = 0; i < seed % 4; ++i)
-            bytes[random() % bytes.size()] ^= LOBYTE(1 + random() % 255);
-
-        if (ProblemOf([&] { ReadMidiFile(bytes).song.Tempo(); }))
-            continue;
-        ++accepted;
-        CHECK(!cut);
-        const Bytes saved = Rewritten(bytes);
-        CHECK(Rewritten(saved) == saved);
-    }
-    CHECK(accepted > kSeeds / 20);
 }

@@ -17,10 +17,16 @@ public:
     // cancelled. False when none opened.
     static bool Run(const TestEditor& editor, int command, const Script& script)
     {
+        return Run(
+            editor, [&] { editor.Command(command); }, script);
+    }
+
+    static bool Run(const TestEditor& editor, const std::function<void()>& open, const Script& script)
+    {
         Pending pending{editor.frame, script};
         s_pending = &pending;
         const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, OnTimer);
-        editor.Command(command);
+        open();
         KillTimer(nullptr, timer);
         if (pending.failure)
             std::rethrow_exception(pending.failure);
