@@ -14,6 +14,7 @@
 #include "imaging/raw/set.h"
 #include "imaging/scale/scale.h"
 #include "tests/imaging/test_image.h"
+#include "tests/kit/seeded.h"
 
 namespace
 {
@@ -189,9 +190,9 @@ bool ChangesOnlyRect(const Trial& trial, int unit, Operation operation)
 
 TEST_CASE("random operations keep to their rectangles")
 {
-    constexpr int kRounds = 4000;
+    const int rounds = SeededCount(4000);
     int changed = 0;
-    for (int seed = 0; seed < kRounds; ++seed)
+    for (int seed = FirstSeed(); seed < FirstSeed() + rounds; ++seed)
     {
         CAPTURE(seed);
         std::mt19937 random(seed);
@@ -210,20 +211,20 @@ TEST_CASE("random operations keep to their rectangles")
             REQUIRE((result == S_OK || (result == E_NOTIMPL && !raw)));
         });
     }
-    CHECK(changed > kRounds / 3);
+    CHECK(changed >= rounds / 3);
 }
 
 TEST_CASE("random blends and filters keep to their rectangles")
 {
-    constexpr int kRoundsEach = 250;
+    const int roundsEach = SeededCount(250);
     for (int choice = 0; choice < kBlendsAndFilters; ++choice)
     {
         CAPTURE(choice);
         int changed = 0;
-        for (int seed = choice * kRoundsEach; seed < (choice + 1) * kRoundsEach; ++seed)
+        for (int seed = FirstSeed(); seed < FirstSeed() + roundsEach; ++seed)
         {
             CAPTURE(seed);
-            std::mt19937 random(seed);
+            std::mt19937 random(static_cast<unsigned>(seed) * kBlendsAndFilters + choice);
             const VQPIXELTYPE type = seed % 2 ? VQPIXEL_RGB32 : VQPIXEL_RGBAFLOAT;
             const TestImage to = RandomImage(random, type);
             const TestImage from = RandomImage(random, type);
@@ -239,6 +240,6 @@ TEST_CASE("random blends and filters keep to their rectangles")
                 REQUIRE((result == S_OK || result == E_INVALIDARG || result == E_NOTIMPL));
             });
         }
-        CHECK(changed >= 10);
+        CHECK(changed >= roundsEach / 25);
     }
 }

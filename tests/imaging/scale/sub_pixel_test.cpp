@@ -1,6 +1,7 @@
 // The byte scalers between fractional rectangles, against a model that works out each pixel on its own.
 #include "imaging/scale/scale.h"
 #include "tests/imaging/scale/cubic_model.h"
+#include "tests/kit/seeded.h"
 
 #include <optional>
 
@@ -134,7 +135,8 @@ RECT FractionalRect(std::mt19937& random, SIZE size)
 
 TEST_CASE("the cubic and the averaging kernels agree with the model to the bit")
 {
-    for (int seed = 0; seed < 600; ++seed)
+    const int end = FirstSeed() + SeededCount(600);
+    for (int seed = FirstSeed(); seed < end; ++seed)
     {
         CAPTURE(seed);
         std::mt19937 random(seed);
