@@ -30,6 +30,12 @@ namespace imaging
 
 constexpr int kMaxPaletteEntries = 256;
 
+// Such data has a pixel type, but is shorter than the rows that it stands for.
+constexpr bool IsRunLength(const BITMAPINFOHEADER& header)
+{
+    return header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8;
+}
+
 // The size of the header with its masks or palette.
 size_t OffsetOfRows(const BITMAPINFOHEADER& header);
 

@@ -14,8 +14,7 @@ HRESULT DibView::Status() const
 {
     if (!m_header)
         return E_POINTER;
-    // Run-length data has a pixel type, but is shorter than the rows that it stands for.
-    if (!IsSupported(m_type) || m_header->biCompression == BI_RLE4 || m_header->biCompression == BI_RLE8)
+    if (!IsSupported(m_type) || IsRunLength(*m_header))
         return E_NOTIMPL;
     if (Width() < 0 || Height() < 0 || (Width() > 0 && m_stride == 0) || m_stride == INT_MIN)
         return E_INVALIDARG;

@@ -25,10 +25,10 @@ struct Layout
 // 0 for a compression whose size cannot be known.
 LONGLONG SizeOfRows(const BITMAPINFOHEADER& header)
 {
+    if (IsRunLength(header))
+        return header.biSizeImage;
     switch (header.biCompression)
     {
-    case BI_RLE4:
-    case BI_RLE8: return header.biSizeImage;
     case BI_RGB:
     case BI_BITFIELDS:
     case VQ_BI_GRAY:
@@ -84,10 +84,12 @@ BITMAPINFOHEADER* DibInBitmapFile(std::span<BYTE> file)
     BYTE* dib = file.data() + sizeof fileHeader;
     BITMAPINFOHEADER header = ReadDibHeader(dib);
     if (header.biCompression == BI_BITFIELDS && header.biSize > sizeof header)
-    {
         header.biSize = sizeof header;
-        std::memcpy(dib, &header, sizeof header);
-    }
+
+    // GDI takes a count of 0 for a full palette also before run-length data, where OffsetOfRows does not.
+    if (IsRunLength(header) && header.biClrUsed == 0 && header.biBitCount <= 8)
+        header.biClrUsed = 1u << header.biBitCount;
+    std::memcpy(dib, &header, sizeof header);
 
     const auto layout = LayoutOf(header);
     if (!layout)

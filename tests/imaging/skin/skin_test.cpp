@@ -175,6 +175,7 @@ TEST_CASE("a BMP file must hold all that it claims")
         [](BmpFile& bmp) { bmp.info.biClrUsed = 0x40000000; },
         [](BmpFile& bmp) { bmp.info.biCompression = BI_PNG; },
         [](BmpFile& bmp) { bmp.info.biCompression = BI_RLE8, bmp.info.biSizeImage = 9; },
+        [](BmpFile& bmp) { bmp.info.biCompression = BI_RLE8, bmp.info.biSizeImage = 8, bmp.info.biClrUsed = 0; },
     };
     for (const auto& damage : damages)
     {

@@ -56,7 +56,9 @@ std::string DamagedBmp(Random& random)
     const std::vector<VQRGBA> palette = RandomPalette(random, type);
     UniqueDib dib;
     REQUIRE(VqDibAlloc(dib.Put(), type, size.cx, size.cy, palette.data(), palette.size(), VQDIB_ZEROINIT) == S_OK);
-    const BITMAPINFOHEADER& info = *dib.Get();
+    BITMAPINFOHEADER& info = *dib.Get();
+    if (!palette.empty() && random() % 2)
+        info.biCompression = OneOf(random, {BI_RLE4, BI_RLE8});
     const DWORD masksAndPalette = (info.biCompression == BI_BITFIELDS ? 3 : info.biClrUsed) * sizeof(DWORD);
     const std::string_view head(reinterpret_cast<const char*>(&info), sizeof info + masksAndPalette);
     const DWORD rowsAt = sizeof(BITMAPFILEHEADER) + head.size();
