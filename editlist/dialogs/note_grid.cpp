@@ -30,7 +30,7 @@ void NoteGrid::Attach(HWND window)
         {.header = LibraryString(IDS_COLUMN_NOTE), .flags = SPCOL_ASKMAYEDIT, .widthFactor = 2},
         {.header = LibraryString(IDS_COLUMN_ON_VELOCITY), .flags = SPCOL_ASKMAYEDIT},
         {.header = LibraryString(IDS_COLUMN_OFF_VELOCITY), .flags = SPCOL_ASKMAYEDIT},
-        {.header = LibraryString(IDS_COLUMN_DURATION), .flags = SPCOL_ASKMAYEDIT | SPCOL_STRETCH, .widthFactor = 2},
+        {.header = LibraryString(IDS_COLUMN_DURATION), .flags = SPCOL_ASKMAYEDIT | SPCOL_STRETCH},
     };
     RowGrid::Attach(window, columns);
 }
