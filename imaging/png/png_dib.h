@@ -14,7 +14,8 @@ struct VQPNGFILEOPTIONS
 static_assert(sizeof(VQPNGFILEOPTIONS) == 8);
 
 // The pixel type follows the image: grey and palette images stay so unless they have transparency, and 16 bits stay
-// 16 bits. VQ_E_BAD_FORMAT without the signature, E_FAIL for damaged data.
+// 16 bits. A file's gamma is converted to the screen's, 2.2. VQ_E_BAD_FORMAT without the signature, E_FAIL for damage
+// that could change the pixels.
 VQAPI HRESULT WINAPI VqDibFromPng(BITMAPINFOHEADER** dib, const void* data, DWORD size);
 
 // Reads a file, or a resource of type 32 or else "BINARY". Also fails with VQ_E_CANNOT_OPEN and VQ_E_RESOURCE_MISSING.

@@ -6,8 +6,6 @@
 #include "support/kit/result.h"
 #include "support/language/resources.h"
 
-#include <cmath>
-
 using namespace imaging;
 
 namespace
@@ -17,30 +15,28 @@ using Bytes = std::span<const BYTE>;
 
 constexpr std::array<BYTE, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr double kScreenGamma = 2.2;
-constexpr double kLeastGamma = 5e-6;
 
-// What the chunks before the pixels say.
+// The DIB that a file asks for.
 struct Description
 {
+    VQPIXELTYPE type;
     png_uint_32 width;
     png_uint_32 height;
-    int depth;
-    int colorType;
-    bool hasTransparency;  // A tRNS chunk.
-    double gamma;          // 0 when the file gives none.
+    int depth;   // Of a sample in the file.
+    int passes;  // Over the rows.
     int paletteCount;
     std::array<VQRGBA, kMaxPaletteEntries> palette;
 };
 
-VQPIXELTYPE ChoosePixelType(const Description& image)
+VQPIXELTYPE ChoosePixelType(int colorType, int depth, bool hasTransparency)
 {
-    if (image.hasTransparency || image.colorType & PNG_COLOR_MASK_ALPHA)
-        return image.depth == 16 ? VQPIXEL_RGBA64 : VQPIXEL_RGBA32;
-    if (image.colorType == PNG_COLOR_TYPE_RGB)
-        return image.depth == 16 ? VQPIXEL_RGBA64 : VQPIXEL_RGB24;
-    if (image.colorType == PNG_COLOR_TYPE_PALETTE)
-        return image.depth == 2 || image.depth == 4 ? VQPIXEL_PALETTE4 : VQPIXEL_PALETTE8;
-    switch (image.depth)
+    if (hasTransparency || colorType & PNG_COLOR_MASK_ALPHA)
+        return depth == 16 ? VQPIXEL_RGBA64 : VQPIXEL_RGBA32;
+    if (colorType == PNG_COLOR_TYPE_RGB)
+        return depth == 16 ? VQPIXEL_RGBA64 : VQPIXEL_RGB24;
+    if (colorType == PNG_COLOR_TYPE_PALETTE)
+        return depth == 2 || depth == 4 ? VQPIXEL_PALETTE4 : VQPIXEL_PALETTE8;
+    switch (depth)
     {
     case 1: return VQPIXEL_GRAY1;
     case 2: return VQPIXEL_GRAY2;
@@ -50,44 +46,11 @@ VQPIXELTYPE ChoosePixelType(const Description& image)
     }
 }
 
-// Unlike pixels, a palette is freed of the file's gamma without being given the screen's.
-BYTE RemoveGamma(BYTE value, double gamma)
-{
-    if (gamma == 1.0 || gamma < kLeastGamma)
-        return value;
-    const double exponent = 1 / gamma;
-    return FromUnit<BYTE>(std::pow(value, exponent) * (1 / std::pow(255, exponent)));
-}
-
-void ReadPalette(png_structp png, png_infop info, Description& image)
-{
-    png_colorp colors = nullptr;
-    int count = 0;
-    png_get_PLTE(png, info, &colors, &count);
-    image.paletteCount = std::min(count, 1 << image.depth);
-    for (int i = 0; i < image.paletteCount; ++i)
-        image.palette[i] = MapColors([&](BYTE value) { return RemoveGamma(value, image.gamma); },
-                                     VQRGBA{colors[i].blue, colors[i].green, colors[i].red, 255});
-}
-
-void ReadDescription(png_structp png, png_infop info, Description& image)
-{
-    // By default a damaged tRNS or gAMA chunk is dropped, and the image comes out wrong.
-    png_set_crc_action(png, PNG_CRC_ERROR_QUIT, PNG_CRC_ERROR_QUIT);
-    png_set_sig_bytes(png, kSignature.size());
-    png_read_info(png, info);
-    png_get_IHDR(png, info, &image.width, &image.height, &image.depth, &image.colorType, nullptr, nullptr, nullptr);
-    png_get_gAMA(png, info, &image.gamma);
-    image.hasTransparency = png_get_valid(png, info, PNG_INFO_tRNS);
-    if (UsesPalette(ChoosePixelType(image)))
-        ReadPalette(png, info, image);
-}
-
 // libpng turns a transparent colour into alpha before it applies the gamma.
-void RequestPixelType(png_structp png, const Description& image, VQPIXELTYPE type)
+void RequestPixelType(png_structp png, png_infop info, VQPIXELTYPE type)
 {
-    if (image.gamma > 0)
-        png_set_gamma(png, kScreenGamma, image.gamma);
+    if (double gamma = 0; png_get_gAMA(png, info, &gamma))
+        png_set_gamma(png, kScreenGamma, gamma);
     if (type == VQPIXEL_RGBA32 || type == VQPIXEL_RGBA64)
     {
         png_set_expand(png);
@@ -100,10 +63,34 @@ void RequestPixelType(png_structp png, const Description& image, VQPIXELTYPE typ
     png_set_bgr(png);
 }
 
-void ReadRows(png_structp png, png_infop info, const DibView& dib)
+void ReadPalette(png_structp png, png_infop info, Description& image)
 {
-    const int passes = png_set_interlace_handling(png);
-    png_read_update_info(png, info);
+    png_colorp colors = nullptr;
+    int count = 0;
+    png_get_PLTE(png, info, &colors, &count);
+    image.paletteCount = std::min(count, 1 << image.depth);
+    for (int i = 0; i < image.paletteCount; ++i)
+        image.palette[i] = {colors[i].blue, colors[i].green, colors[i].red, kFullScale<BYTE>};
+}
+
+// Reads the chunks before the pixels, and sets libpng up for the rows.
+void ReadDescription(png_structp png, png_infop info, Description& image)
+{
+    png_set_sig_bytes(png, kSignature.size());
+    png_read_info(png, info);
+    int colorType = 0;
+    png_get_IHDR(png, info, &image.width, &image.height, &image.depth, &colorType, nullptr, nullptr, nullptr);
+    image.type = ChoosePixelType(colorType, image.depth, png_get_valid(png, info, PNG_INFO_tRNS));
+
+    RequestPixelType(png, info, image.type);
+    image.passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);  // Applies the gamma to the palette.
+    if (UsesPalette(image.type))
+        ReadPalette(png, info, image);
+}
+
+void ReadRows(png_structp png, png_infop info, int passes, const DibView& dib)
+{
     if (png_get_rowbytes(png, info) > static_cast<size_t>(dib.Stride()))
         png_error(png, "The rows do not fit the DIB");
     for (int pass = 0; pass < passes; ++pass)
@@ -136,17 +123,13 @@ HRESULT Decode(void* source, png_rw_ptr read, BITMAPINFOHEADER** result)
         ReadDescription(png, info, image);
     }));
 
-    const VQPIXELTYPE type = ChoosePixelType(image);
     UniqueDib dib;
-    RETURN_IF_FAILED(VqDibAlloc(dib.Put(), type, image.width, image.height,
-                                UsesPalette(type) ? image.palette.data() : nullptr, image.paletteCount, 0));
+    RETURN_IF_FAILED(VqDibAlloc(dib.Put(), image.type, image.width, image.height,
+                                UsesPalette(image.type) ? image.palette.data() : nullptr, image.paletteCount, 0));
     const DibView view(dib.Get());
-    RETURN_IF_FAILED(codec.Run([&](png_structp png, png_infop info) {
-        RequestPixelType(png, image, type);
-        ReadRows(png, info, view);
-    }));
+    RETURN_IF_FAILED(codec.Run([&](png_structp png, png_infop info) { ReadRows(png, info, image.passes, view); }));
 
-    if (type == VQPIXEL_PALETTE4 && image.depth == 2)
+    if (image.type == VQPIXEL_PALETTE4 && image.depth == 2)
         WidenIndices(view);
     *result = dib.Release();
     return S_OK;

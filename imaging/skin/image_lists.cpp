@@ -39,12 +39,28 @@ void EmptyUnlessKept(const HIMAGELIST* lists, int count, DWORD flags)
         VqSkin_RemoveImageListsItems(lists, count, 0, -1);
 }
 
-// A strip, cut into rows. It works on a copy, since the DIB of a mapped BMP file is not aligned.
+// A copy, since the DIB of a mapped BMP file is not aligned. GDI cannot draw what a grey or 16-bit PNG file decodes to,
+// so those get the type of the same picture in 8-bit colour.
+UniqueDib UsableCopy(const BITMAPINFOHEADER* strip)
+{
+    UniqueDib copy = strip ? DuplicateDib(strip) : UniqueDib();
+    if (!copy || copy->biBitCount == 32 || (copy->biCompression != VQ_BI_GRAY && copy->biCompression != VQ_BI_DEEP))
+        return copy;
+
+    const VQPIXELTYPE type = copy->biCompression == VQ_BI_GRAY ? VQPIXEL_RGB24 : VQPIXEL_RGBA32;
+    UniqueDib converted;
+    if (FAILED(VqDibAlloc(converted.Put(), type, copy->biWidth, copy->biHeight, nullptr, 0, 0)) ||
+        FAILED(VqDibCopy(converted.Get(), nullptr, nullptr, 0, copy.Get(), nullptr, nullptr, 0, VQXCHG_MODE_GOOD)))
+        return {};
+    return converted;
+}
+
+// A strip, cut into rows.
 class Strip
 {
 public:
     // Writes the height of an image to `size`.
-    Strip(const BITMAPINFOHEADER* dib, SIZE* size) : m_dib(dib ? DuplicateDib(dib) : UniqueDib())
+    Strip(const BITMAPINFOHEADER* dib, SIZE* size) : m_dib(UsableCopy(dib))
     {
         if (!m_dib || m_dib->biHeight <= 0 || !size || size->cx <= 0)
             return;

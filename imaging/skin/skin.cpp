@@ -18,6 +18,10 @@ constexpr wchar_t kIniName[] = L"skins.ini";
 constexpr wchar_t kMainSection[] = L"skins";
 constexpr int kSectionSize = 64;
 
+// The values in the ini file that are resource ids, not paths.
+constexpr DWORD kIdDigits = 3;
+constexpr UINT kLeastId = 100;
+
 constexpr DWORD kOriginFlags = VQSKINBMP_RESOURCE | VQSKINBMP_COPY | VQSKINBMP_DECODED;
 
 struct Switch
@@ -84,11 +88,11 @@ bool LoadReplacement(tVQSKINBMP& bitmap, const wchar_t* key, const CVqSkinContex
         return false;
 
     wchar_t value[MAX_PATH];
-    if (GetPrivateProfileStringW(context.section, key, L"", value, MAX_PATH, context.iniPath) == 3 &&
-        iswdigit(value[0]))
+    const DWORD length = GetPrivateProfileStringW(context.section, key, L"", value, MAX_PATH, context.iniPath);
+    if (length == kIdDigits && iswdigit(value[0]))
     {
         const UINT id = GetPrivateProfileIntW(context.section, key, 0, context.iniPath);
-        if (id >= 100 && id <= 999 && VqSkin_Bmp_GetFromResource(&bitmap, MAKEINTRESOURCEW(id), context.lang) == S_OK)
+        if (id >= kLeastId && VqSkin_Bmp_GetFromResource(&bitmap, MAKEINTRESOURCEW(id), context.lang) == S_OK)
             return true;
     }
     return VqSkin_Bmp_GetFromFile(&bitmap, value) == S_OK;

@@ -212,14 +212,34 @@ TEST_CASE("gamma changes the colours, but not which of them is transparent")
         }
 }
 
-TEST_CASE("a palette has the file's entries, freed of the file's gamma")
+TEST_CASE("a palette has the file's entries, under the same gamma as pixels")
 {
     const std::string palette = Chunk("PLTE", "\x80\x40\xC8\x01\x02\x03\x04\x05\x06");
-    for (const auto& [gamma, first] : {std::pair{100000, VQRGBA{200, 64, 128, 255}}, {50000, {156, 16, 64, 255}}})
+    const std::pair<std::string, VQRGBA> cases[] = {{"", {200, 64, 128, 255}},
+                                                    {Chunk("sRGB", "\1"), {200, 64, 128, 255}},
+                                                    {Chunk("gAMA", BigEndian(45455)), {200, 64, 128, 255}},
+                                                    {Chunk("gAMA", BigEndian(100000)), {228, 136, 186, 255}}};
+    for (const auto& [gamma, first] : cases)
     {
-        const UniqueDib dib = Decoded({kPngPalette, 4, 1, 1, {0}, Chunk("gAMA", BigEndian(gamma)) + palette});
+        const UniqueDib dib = Decoded({kPngPalette, 4, 1, 1, {0}, gamma + palette});
         CHECK(dib->biClrUsed == 3);
         CHECK(PaletteOf(dib)[0] == first);
+        CHECK(PixelsOf(dib) == PixelsOf(Decoded({kPngRgb, 8, 1, 1, {128, 64, 200}, gamma})));
+        CHECK(PixelsOf(dib) == PixelsOf(Decoded({kPngPalette, 4, 1, 1, {0}, gamma + palette + Chunk("tRNS", "\xFF")})));
+    }
+}
+
+TEST_CASE("a bad checksum is forgiven only in a chunk that has no bearing on the pixels")
+{
+    const std::pair<std::string, HRESULT> cases[] = {{Chunk("tEXt", "Title\0Icons"s), S_OK},
+                                                     {Chunk("pHYs", BigEndian(72) + BigEndian(72) + '\0'), S_OK},
+                                                     {Chunk("gAMA", BigEndian(100000)), E_FAIL},
+                                                     {Chunk("tRNS", BigEndian(7, 2)), E_FAIL}};
+    for (auto [chunk, result] : cases)
+    {
+        chunk.back() ^= 1;
+        UniqueDib dib;
+        CHECK(Decode(PngFile{kPngGray, 8, 1, 1, {7}, chunk}.Bytes(), dib) == result);
     }
 }
 
@@ -245,6 +265,23 @@ TEST_CASE("cut, damaged and huge files are refused")
          {SIZE{0, 1}, SIZE{90, 90}, SIZE{16000, 16000}, SIZE{65536, 65536}, SIZE{INT_MAX, 1}, SIZE{-1, -1}})
         CHECK(FAILED(Decode(PngFile{kPngRgba, 16, width, height}.Head() + pixels, dib)));
     CHECK(Decode(PngFile{kPngRgb, 4, 1, 1}.Head() + pixels, dib) == E_FAIL);
+}
+
+TEST_CASE("a header that lies about the pixels, under a sound checksum, leads to no fault")
+{
+    const std::string file = SmallFile();
+    const std::string rest = file.substr(file.find("PLTE") - 4);
+    int decoded = 0;
+    for (const PngColor color : {kPngGray, kPngRgb, kPngPalette, kPngGrayAlpha, kPngRgba, PngColor(5)})
+        for (const int depth : {0, 1, 2, 3, 4, 8, 16, 32})
+            for (const int side : {1, 3, 9, 40})
+                for (const bool interlaced : {false, true})
+                {
+                    UniqueDib dib;
+                    const PngFile lie{color, depth, side, side, {}, {}, interlaced};
+                    decoded += Decode(lie.Head() + rest, dib) == S_OK;
+                }
+    CHECK(decoded > 1);  // Some lies get as far as the rows.
 }
 
 TEST_CASE("PNGs load from files and from both resource types")

@@ -1,3 +1,4 @@
+#include "imaging/paint/fill.h"
 #include "imaging/skin/image_lists.h"
 #include "support/kit/scope.h"
 #include "tests/imaging/test_image.h"
@@ -143,6 +144,22 @@ TEST_CASE("masked lists are composed over the button face, or keyed on magenta")
     CHECK(keyed.Shows(1, kWhite));
     CHECK(keyed.Shows(2, RGB(0, 99, 0)));
     CHECK(keyed.lists[3] == nullptr);
+}
+
+TEST_CASE("grey and 16-bit strips show, although GDI cannot draw them")
+{
+    const std::tuple<VQPIXELTYPE, VQRGBAFLOAT, COLORREF> cases[] = {
+        {VQPIXEL_GRAY8, {0.4f, 0.4f, 0.4f, 1}, RGB(102, 102, 102)},
+        {VQPIXEL_RGBA64, {0.4f, 0.4f, 0.4f, 0.5f}, RGB(178, 178, 178)}};
+    for (const auto& [type, color, expected] : cases)
+    {
+        UniqueDib strip;
+        REQUIRE(VqDibAlloc(strip.Put(), type, 16, 16, nullptr, 0, 0) == S_OK);
+        REQUIRE(VqDibFillRect(strip.Get(), nullptr, nullptr, 0, &color, 0) == S_OK);
+        Lists result;
+        result.Fill(strip, 1);
+        CHECK(result.Shows(0, expected));
+    }
 }
 
 TEST_CASE("lists are reused, added to and thinned out")
