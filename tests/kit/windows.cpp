@@ -33,6 +33,15 @@ std::wstring WindowText(HWND window)
     return text;
 }
 
+HWND DialogOf(HWND owner)
+{
+    HWND dialog = nullptr;
+    do
+        dialog = FindWindowExW(nullptr, dialog, WC_DIALOG, nullptr);
+    while (dialog && GetWindow(dialog, GW_OWNER) != owner);
+    return dialog;
+}
+
 TestWindow::TestWindow(int width, int height)
 {
     static const ATOM windowClass = [] {

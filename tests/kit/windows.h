@@ -16,6 +16,9 @@ bool PumpUntil(const std::function<bool()>& done);
 
 std::wstring WindowText(HWND window);
 
+// The dialog that a window owns, or null.
+HWND DialogOf(HWND owner);
+
 // A visible, active top-level window whose client area has the given size.
 class TestWindow
 {

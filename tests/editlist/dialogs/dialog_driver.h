@@ -114,10 +114,7 @@ private:
 
     static void CALLBACK OnTimer(HWND, UINT, UINT_PTR timer, DWORD)
     {
-        HWND window = nullptr;
-        do
-            window = FindWindowExW(nullptr, window, WC_DIALOG, nullptr);
-        while (window && GetWindow(window, GW_OWNER) != s_pending->owner);
+        const HWND window = DialogOf(s_pending->owner);
         if (!IsWindowVisible(window))
             return;
 
