@@ -9,6 +9,12 @@
 #include "support/msgbox/msgbox.h"
 #include "support/registry/registry.h"
 
+namespace __gnu_cxx
+{
+// Frees the C++ runtime's reserve for exceptions, which would otherwise stay behind at every unloading.
+void __freeres();
+}  // namespace __gnu_cxx
+
 namespace
 {
 
@@ -50,8 +56,13 @@ void DetachModule(HINSTANCE module)
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void*)
 {
     if (reason == DLL_PROCESS_ATTACH)
+    {
         AttachModule(module);
+    }
     else if (reason == DLL_PROCESS_DETACH)
+    {
         DetachModule(module);
+        __gnu_cxx::__freeres();
+    }
     return TRUE;
 }

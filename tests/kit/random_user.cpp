@@ -1,10 +1,13 @@
 // Input is posted, and so is the next turn, so that the user goes on inside the loops of dialogs and menus.
 #include "tests/kit/random_user.h"
 
+#include "controls/spread/spread.h"
 #include "resources/list_ids.h"
 #include "support/kit/geometry.h"
 
 #include <commctrl.h>
+
+#include <utility>
 
 namespace
 {
@@ -81,14 +84,16 @@ void RandomUser::OnTurn()
 
 void RandomUser::ActInPage()
 {
-    constexpr int kCommands[] = {ID_INSERT_EVENT,   ID_EDIT_EVENT,    ID_DELETE,       ID_MARK_LOOP_START,
-                                 ID_MARK_LOOP_END,  ID_PREFERENCES,   ID_EVENT_FILTER, ID_QUANTIZE,
-                                 ID_STEP_RECORDING, ID_PLAY,          ID_PLAY,         ID_STOP,
-                                 ID_LOOP,           ID_PLAY_FROM_START, ID_PAUSE,      ID_GO_TO_START,
-                                 ID_GO_TO_END,      ID_MONITOR,       ID_HIDE_NOTES,   ID_ABOUT};
+    constexpr int kCommands[] = {ID_INSERT_EVENT, ID_EDIT_EVENT,   ID_DELETE,   ID_MARK_LOOP_START, ID_MARK_LOOP_END,
+                                 ID_PREFERENCES,  ID_EVENT_FILTER, ID_QUANTIZE, ID_STEP_RECORDING,  ID_PLAY,
+                                 ID_PLAY,         ID_STOP,         ID_LOOP,     ID_PLAY_FROM_START, ID_PAUSE,
+                                 ID_GO_TO_START,  ID_GO_TO_END,    ID_MONITOR,  ID_HIDE_NOTES,      ID_ABOUT};
     constexpr int kLoopFields[] = {IDC_LOOP_START, IDC_LOOP_END, IDC_LOOP_LENGTH};
     if (!IsChild(m_editor.Window(), GetFocus()))
         SetFocus(m_editor.Grid());
+
+    if (std::exchange(m_meansToType, false) && Below(5))
+        return TypeSomething();
 
     const int roll = Below(100);
     if (roll < 30)
@@ -101,10 +106,7 @@ void RandomUser::ActInPage()
     }
     else if (roll < 75)
     {
-        if (!m_editor.Grid().IsEditing() && GetFocus() == m_editor.Grid())
-            PostKey(VK_F2);
-        else
-            TypeSomething();
+        EditSomeCell();
     }
     else if (roll < 87)
     {
@@ -134,6 +136,18 @@ void RandomUser::ActInPage()
     {
         Below(3) ? m_host.Undo() : m_host.Redo();
     }
+}
+
+void RandomUser::EditSomeCell()
+{
+    const GridDriver grid = m_editor.Grid();
+    if (GetFocus() != grid)
+        return TypeSomething();
+
+    const int columns = grid.Send(SPM_GETCOLUMNCOUNT);
+    grid.Send(SPM_SETCURRENT, Below(grid.RowCount() + 1), Below(columns));
+    PostKey(VK_F2);
+    m_meansToType = true;
 }
 
 void RandomUser::ActInDialog(HWND dialog)
@@ -170,9 +184,9 @@ void RandomUser::ActInDialog(HWND dialog)
 
 void RandomUser::PressSomeKey()
 {
-    constexpr UINT kKeys[] = {VK_UP,     VK_DOWN,   VK_DOWN,  VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME,
-                              VK_END,    VK_TAB,    VK_SPACE, VK_F2,   VK_BACK,  VK_APPS,  'I',     'O',
-                              VK_RETURN, VK_ESCAPE, VK_DELETE, 'Q',    'A',      'Z',      'C',     '5'};
+    constexpr UINT kKeys[] = {VK_UP,     VK_DOWN,   VK_DOWN,   VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME,
+                              VK_END,    VK_TAB,    VK_SPACE,  VK_F2,   VK_BACK,  VK_APPS,  'I',     'O',
+                              VK_RETURN, VK_ESCAPE, VK_DELETE, 'Q',     'A',      'Z',      'C',     '5'};
     constexpr WPARAM kHeld[] = {0, 0, 0, MK_SHIFT, MK_CONTROL};
     m_held.emplace(OneOf(kHeld));
     PostKey(OneOf(kKeys));
@@ -182,9 +196,7 @@ void RandomUser::TypeSomething()
 {
     const std::wstring texts[] = {std::to_wstring(Below(140)),
                                   std::to_wstring(Below(20)) + L'.' + std::to_wstring(Below(6)) + L".120",
-                                  L"C#" + std::to_wstring(Below(12)),
-                                  L"-" + std::to_wstring(m_random()),
-                                  L"%s%n$("};
+                                  L"C#" + std::to_wstring(Below(12)), L"-" + std::to_wstring(m_random()), L"%s%n$("};
     SendMessageW(GetFocus(), EM_SETSEL, 0, -1);
     TypeText(OneOf(texts));
     if (Below(4))

@@ -18,6 +18,7 @@ public:
 private:
     void OnTurn();
     void ActInPage();
+    void EditSomeCell();
     void ActInDialog(HWND dialog);
     void PressSomeKey();
     void TypeSomething();
@@ -38,5 +39,6 @@ private:
     std::optional<HeldKeys> m_held;
     int m_stepsLeft = 0;
     int m_dialogSteps = 0;
+    bool m_meansToType = false;
     bool m_done = false;
 };

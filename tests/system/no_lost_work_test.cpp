@@ -170,7 +170,8 @@ TEST_CASE("whatever is done, the rows end up matching the host, and undoing it a
     CHECK(ContentsOf(host.GetSong()) == original);
     CheckRows(host, editor);
 
-    std::string summary = std::to_string(steps) + " steps, " + std::to_string(user.DialogSteps()) + " in dialogs; undone:";
+    std::string summary =
+        std::to_string(steps) + " steps, " + std::to_string(user.DialogSteps()) + " in dialogs; undone:";
     for (const auto& [label, count] : undone)
         summary += ' ' + std::to_string(count) + " \"" + Utf8(label) + '"';
     MESSAGE(summary);
