@@ -65,7 +65,7 @@ int PaddedTextWidth(const SpreadCell& cell, HFONT font)
     return size.cx + kTextPadding;
 }
 
-CellContent::CellContent(Grid& grid, Cell cell)
+CellContent::CellContent(SpreadInst& grid, Cell cell)
     : m_grid(grid), m_cell(cell), m_data(grid.owner.GetCell(cell)), m_column(grid.layout.Column(cell.column)),
       m_alignment(((m_data.flags & SPCELL_ALIGNMENT) ? m_data.alignment : m_column.flags) & SPA_MASK),
       m_accessory(Classify())

@@ -7,7 +7,7 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
 HFONT FontOf(const SpreadCell& cell, HFONT gridFont);
 // With the margins that the text needs in a cell.
@@ -28,7 +28,7 @@ public:
         bool pressed;  // By the mouse.
     };
 
-    CellContent(Grid& grid, Cell cell);
+    CellContent(SpreadInst& grid, Cell cell);
 
     const SpreadCell& Data() const { return m_data; }
     // The width that shows everything.
@@ -59,7 +59,7 @@ private:
     void DrawImageButton(HDC dc, RECT rect, bool pressed) const;
     void DrawBox(HDC dc, const RECT& rect, bool pressed) const;
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     Cell m_cell;
     SpreadCell m_data;  // Asked for first, as the owner may change the column meanwhile.
     SpreadColumn m_column;

@@ -13,7 +13,8 @@ namespace spread
 class EmbeddedControl
 {
 public:
-    EmbeddedControl(Grid& grid, Cell where, SpreadFormatProc format) : cell(where), m_grid(grid), m_format(format) {}
+    EmbeddedControl(SpreadInst& grid, Cell where, SpreadFormatProc format) : cell(where), m_grid(grid), m_format(format)
+    {}
     virtual ~EmbeddedControl() = default;
 
     virtual LRESULT Message(UINT message, WPARAM wParam, LPARAM lParam) = 0;
@@ -47,7 +48,7 @@ protected:
         return 0;
     }
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
 
 private:
     SpreadFormatProc m_format;
@@ -65,7 +66,7 @@ class Embedded : public EmbeddedControl
 {
 public:
     template <class Type, class ScrollProc>
-    Embedded(Grid& grid, Cell where, const Type& type, DWORD style, ScrollProc scrollProc)
+    Embedded(SpreadInst& grid, Cell where, const Type& type, DWORD style, ScrollProc scrollProc)
         : EmbeddedControl(grid, where, type.format), m_memory(GetSize())
     {
         const RECT none{};
@@ -118,7 +119,7 @@ class Fader : public Embedded<FaderInst, FaderInst_GetSize, FaderInst_Init, Fade
                               FaderInst_Message, FaderInst_Draw>
 {
 public:
-    Fader(Grid& grid, Cell where, const SpreadFaderType& type)
+    Fader(SpreadInst& grid, Cell where, const SpreadFaderType& type)
         : Embedded(grid, where, type, type.style, ScrollProc), m_stepsItself(type.style & (FDS_SELFSTEP | FDS_STEREO))
     {
         Message(VCM_SETRESET, 0, type.resetValue);
@@ -140,7 +141,7 @@ class Spinner : public Embedded<SpinnerInst, SpinnerInst_GetSize, SpinnerInst_In
                                 SpinnerInst_Move, SpinnerInst_Message, SpinnerInst_Draw>
 {
 public:
-    Spinner(Grid& grid, Cell where, const SpreadSpinnerType& type)
+    Spinner(SpreadInst& grid, Cell where, const SpreadSpinnerType& type)
         : Embedded(grid, where, type, type.style, ScrollProc), m_lineStep(type.lineStep), m_pageStep(type.pageStep)
     {}
 
@@ -160,7 +161,7 @@ class Trackbar : public Embedded<TrackbarInst, TrackbarInst_GetSize, TrackbarIns
                                  TrackbarInst_Move, TrackbarInst_Message, TrackbarInst_Draw>
 {
 public:
-    Trackbar(Grid& grid, Cell where, const SpreadTrackbarType& type)
+    Trackbar(SpreadInst& grid, Cell where, const SpreadTrackbarType& type)
         : Embedded(grid, where, type, type.style | TKS_NOREPAINT, ScrollProc)
     {
         Message(VCM_SETRESET, 0, type.resetValue);

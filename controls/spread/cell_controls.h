@@ -12,7 +12,7 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 class EmbeddedControl;
 
 bool HasValueControl(const SpreadColumn& column);
@@ -23,7 +23,7 @@ int ControlWidth(const SpreadCellType& type);
 class CellControls
 {
 public:
-    explicit CellControls(Grid& grid) : m_grid(grid) {}
+    explicit CellControls(SpreadInst& grid) : m_grid(grid) {}
 
     // A held press goes on, unless its row or its column may now be another.
     void Rebuild();
@@ -40,7 +40,7 @@ private:
     std::shared_ptr<EmbeddedControl> Create(Cell cell) const;
     void DropHeld();
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     bool m_released = false;
     std::map<UINT, std::shared_ptr<EmbeddedControl>> m_drawers;  // By column.
 

@@ -148,7 +148,7 @@ private:
     Mode m_mode = Mode::Click;
 };
 
-void SetColumnWidth(Grid& grid, UINT column, int pixels)
+void SetColumnWidth(SpreadInst& grid, UINT column, int pixels)
 {
     if (column >= grid.layout.ColumnCount())
         return;
@@ -160,7 +160,7 @@ void SetColumnWidth(Grid& grid, UINT column, int pixels)
 class OnDivider : public Gesture
 {
 public:
-    OnDivider(Grid& grid, const Press& press, ColumnEdges column) : Gesture(grid, press), m_column(column) {}
+    OnDivider(SpreadInst& grid, const Press& press, ColumnEdges column) : Gesture(grid, press), m_column(column) {}
 
     void Begin() override
     {
@@ -206,7 +206,7 @@ private:
     std::optional<int> m_line;
 };
 
-int MeasureColumn(Grid& grid, UINT column)
+int MeasureColumn(SpreadInst& grid, UINT column)
 {
     const int limit = Width(grid.layout.CellsArea()) - kFitMargin;
     int width = 0;
@@ -226,17 +226,17 @@ int MeasureColumn(Grid& grid, UINT column)
 
 }  // namespace
 
-std::shared_ptr<Gesture> ColumnHeaderGesture(Grid& grid, const Press& press)
+std::shared_ptr<Gesture> ColumnHeaderGesture(SpreadInst& grid, const Press& press)
 {
     return std::make_shared<InColumnHeader>(grid, press);
 }
 
-std::shared_ptr<Gesture> DividerGesture(Grid& grid, const Press& press, ColumnEdges column)
+std::shared_ptr<Gesture> DividerGesture(SpreadInst& grid, const Press& press, ColumnEdges column)
 {
     return std::make_shared<OnDivider>(grid, press, column);
 }
 
-void SizeColumnToFit(Grid& grid, UINT column)
+void SizeColumnToFit(SpreadInst& grid, UINT column)
 {
     int width = grid.owner.IdealWidth(column);
     if (width == 0)

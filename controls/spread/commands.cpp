@@ -11,12 +11,12 @@ namespace spread
 namespace
 {
 
-void PostNotification(const Grid& grid, UINT code)
+void PostNotification(const SpreadInst& grid, UINT code)
 {
     PostMessageW(grid.window, SPM_NOTIFY, code, 0);
 }
 
-void ReportChange(Grid& grid, const SpreadRange& range, UINT flags)
+void ReportChange(SpreadInst& grid, const SpreadRange& range, UINT flags)
 {
     if (!flags)
         return;
@@ -25,7 +25,7 @@ void ReportChange(Grid& grid, const SpreadRange& range, UINT flags)
     PostNotification(grid, SPN_CHANGED);
 }
 
-bool FillClipboard(Grid& grid, const SpreadRange& range, UINT message)
+bool FillClipboard(SpreadInst& grid, const SpreadRange& range, UINT message)
 {
     const std::vector<UINT> formats = grid.owner.Formats(range, message);
     if (formats.empty() || !OpenClipboard(grid.window))
@@ -51,7 +51,7 @@ bool FillClipboard(Grid& grid, const SpreadRange& range, UINT message)
 }
 
 // The owner's repaint flags; nothing when there was nothing to paste.
-std::optional<UINT> PasteFirstFormat(Grid& grid, const SpreadRange& range)
+std::optional<UINT> PasteFirstFormat(SpreadInst& grid, const SpreadRange& range)
 {
     const std::vector<UINT> formats = grid.owner.Formats(range, WM_PASTE);
     if (formats.empty() || !OpenClipboard(grid.window))
@@ -82,7 +82,7 @@ UINT EditCommands(HWND edit)
 
 }  // namespace
 
-bool CopyToClipboard(Grid& grid, UINT message)
+bool CopyToClipboard(SpreadInst& grid, UINT message)
 {
     const SpreadRange range = grid.selection.CurrentRange();
     if (!FillClipboard(grid, range, message))
@@ -92,7 +92,7 @@ bool CopyToClipboard(Grid& grid, UINT message)
     return true;
 }
 
-bool Paste(Grid& grid)
+bool Paste(SpreadInst& grid)
 {
     const SpreadRange range = grid.selection.CurrentRange();
     const std::optional<UINT> flags = PasteFirstFormat(grid, range);
@@ -103,13 +103,13 @@ bool Paste(Grid& grid)
     return true;
 }
 
-void RunCommand(Grid& grid, UINT message)
+void RunCommand(SpreadInst& grid, UINT message)
 {
     const SpreadRange range = grid.selection.CurrentRange();
     ReportChange(grid, range, grid.owner.Command(range, message));
 }
 
-UINT RunQuietly(Grid& grid, UINT message)
+UINT RunQuietly(SpreadInst& grid, UINT message)
 {
     const SpreadRange range = grid.selection.CurrentRange();
     const UINT flags = grid.owner.Command(range, message);
@@ -117,7 +117,7 @@ UINT RunQuietly(Grid& grid, UINT message)
     return flags;
 }
 
-UINT AvailableCommands(Grid& grid)
+UINT AvailableCommands(SpreadInst& grid)
 {
     if (grid.edit.IsOpen())
         return EditCommands(grid.edit.Window());
@@ -136,14 +136,14 @@ UINT AvailableCommands(Grid& grid)
     return available;
 }
 
-bool CanUndo(Grid& grid)
+bool CanUndo(SpreadInst& grid)
 {
     if (grid.edit.IsOpen())
         return SendMessageW(grid.edit.Window(), EM_CANUNDO, 0, 0) != 0;
     return grid.state == State::Active && grid.owner.CanDo(grid.selection.CurrentRange(), WM_UNDO);
 }
 
-LRESULT Undo(Grid& grid)
+LRESULT Undo(SpreadInst& grid)
 {
     return grid.edit.IsOpen() ? SendMessageW(grid.edit.Window(), EM_UNDO, 0, 0) : RunQuietly(grid, WM_UNDO);
 }

@@ -21,7 +21,8 @@ int SideOf(int value, int low, int high)
 
 }  // namespace
 
-Gesture::Gesture(Grid& grid, const Press& press) : m_grid(grid), m_press(press), m_cell(grid.layout.CellAt(press.point))
+Gesture::Gesture(SpreadInst& grid, const Press& press)
+    : m_grid(grid), m_press(press), m_cell(grid.layout.CellAt(press.point))
 {}
 
 void Gesture::End()

@@ -8,7 +8,7 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
 struct Press
 {
@@ -20,7 +20,7 @@ struct Press
 class Gesture
 {
 public:
-    Gesture(Grid& grid, const Press& press);
+    Gesture(SpreadInst& grid, const Press& press);
     virtual ~Gesture() = default;
 
     virtual void Begin() = 0;
@@ -50,7 +50,7 @@ protected:
     bool CanDropAt(POINT point) const;
     void NotifyRightClick(Cell cell) const;
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     const Press m_press;
     const Cell m_cell;  // Under the press.
     RECT m_inner{};     // Dragging beyond it scrolls, unless it is empty.
@@ -63,12 +63,12 @@ private:
     POINT m_outside{};  // Where the pointer was last seen while the timer runs.
 };
 
-std::shared_ptr<Gesture> CellGesture(Grid& grid, const Press& press);
-std::shared_ptr<Gesture> RowHeaderGesture(Grid& grid, const Press& press);
-std::shared_ptr<Gesture> ColumnHeaderGesture(Grid& grid, const Press& press);
-std::shared_ptr<Gesture> DividerGesture(Grid& grid, const Press& press, ColumnEdges column);
+std::shared_ptr<Gesture> CellGesture(SpreadInst& grid, const Press& press);
+std::shared_ptr<Gesture> RowHeaderGesture(SpreadInst& grid, const Press& press);
+std::shared_ptr<Gesture> ColumnHeaderGesture(SpreadInst& grid, const Press& press);
+std::shared_ptr<Gesture> DividerGesture(SpreadInst& grid, const Press& press, ColumnEdges column);
 
 // What a double-click on its divider does.
-void SizeColumnToFit(Grid& grid, UINT column);
+void SizeColumnToFit(SpreadInst& grid, UINT column);
 
 }  // namespace spread

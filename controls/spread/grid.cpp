@@ -16,7 +16,7 @@ constexpr int kRowHeaderImageMargin = 4;
 
 }  // namespace
 
-Grid::Grid(HWND gridWindow, const CREATESTRUCTW& creation)
+SpreadInst::SpreadInst(HWND gridWindow, const CREATESTRUCTW& creation)
     : window(gridWindow), options(Options::FromWindowStyle(creation.style)), owner(gridWindow, creation.hwndParent)
 {
     m_builtInColumns[0] = kFirstBuiltInColumn;
@@ -27,7 +27,7 @@ Grid::Grid(HWND gridWindow, const CREATESTRUCTW& creation)
         edit.Create(creation.hInstance);
 }
 
-void Grid::OnDestroy()
+void SpreadInst::OnDestroy()
 {
     owner.Detach();
     state = State::Frozen;
@@ -38,26 +38,26 @@ void Grid::OnDestroy()
     controls.Release();
 }
 
-HFONT Grid::Font() const
+HFONT SpreadInst::Font() const
 {
     return m_font ? m_font : VqGetUIFont(VQFONT_NORMAL);
 }
 
-void Grid::SetFont(HFONT font)
+void SpreadInst::SetFont(HFONT font)
 {
     m_font = font;
     edit.SetFont(Font());
     InvalidateLayout();
 }
 
-void Grid::InvalidateLayout()
+void SpreadInst::InvalidateLayout()
 {
     m_layoutDirty = true;
     needsErase = true;
     RepaintAll();
 }
 
-int Grid::RowHeaderImageWidth()
+int SpreadInst::RowHeaderImageWidth()
 {
     const SpreadCell cell = owner.GetRowHeader(0, SPP_MEASURE);
     const int width = BitmapSize(cell.image).cx;
@@ -66,7 +66,7 @@ int Grid::RowHeaderImageWidth()
     return width + kRowHeaderImageMargin + (cell.imageWidth > 0 ? kFrameGap * (width / cell.imageWidth) : 0);
 }
 
-void Grid::EnsureLayout()
+void SpreadInst::EnsureLayout()
 {
     if (!std::exchange(m_layoutDirty, false))
         return;
@@ -80,13 +80,13 @@ void Grid::EnsureLayout()
     Arrange();
 }
 
-void Grid::OnSize()
+void SpreadInst::OnSize()
 {
     needsErase = true;
     Arrange();
 }
 
-void Grid::Arrange()
+void SpreadInst::Arrange()
 {
     if (m_layoutDirty)
         return EnsureLayout();
@@ -102,12 +102,12 @@ void Grid::Arrange()
     UpdateScrollBars();  // Last, as a bar that appears brings a WM_SIZE.
 }
 
-SpreadLayout Grid::Columns() const
+SpreadLayout SpreadInst::Columns() const
 {
     return {layout.ColumnCount(), m_columnCapacity, layout.frozenColumns, layout.columns.data(), m_headerTexts};
 }
 
-void Grid::SetColumns(const SpreadLayout& columns)
+void SpreadInst::SetColumns(const SpreadLayout& columns)
 {
     const UINT count = columns.columns ? std::min(columns.columnCount, SPREAD_MAX_ROWS) : 0;
     const bool fewer = count < layout.ColumnCount();
@@ -123,7 +123,7 @@ void Grid::SetColumns(const SpreadLayout& columns)
         SetCurrent({selection.current.row, 0}, Select::Yes);
 }
 
-void Grid::SetFrozenColumns(UINT count)
+void SpreadInst::SetFrozenColumns(UINT count)
 {
     if (layout.horizontal.position == layout.frozenColumns)
         layout.horizontal.position = count;
@@ -132,12 +132,12 @@ void Grid::SetFrozenColumns(UINT count)
     RepaintAll();
 }
 
-std::vector<std::wstring_view> Grid::HeaderLines(UINT column) const
+std::vector<std::wstring_view> SpreadInst::HeaderLines(UINT column) const
 {
     return spread::HeaderLines(layout.Column(column), column < layout.ColumnCount() ? m_headerTexts : nullptr);
 }
 
-void Grid::SetCallbacks(const SpreadCallbacks* callbacks)
+void SpreadInst::SetCallbacks(const SpreadCallbacks* callbacks)
 {
     owner.Install(callbacks);
     if (!callbacks)
@@ -152,7 +152,7 @@ void Grid::SetCallbacks(const SpreadCallbacks* callbacks)
     Recount();
 }
 
-UINT Grid::Recount(UINT repaintFromRow)
+UINT SpreadInst::Recount(UINT repaintFromRow)
 {
     const UINT count = owner.CountRows();
     const UINT previous = std::exchange(layout.rowCount, count);
@@ -177,13 +177,13 @@ UINT Grid::Recount(UINT repaintFromRow)
     return previous;
 }
 
-void Grid::Freeze()
+void SpreadInst::Freeze()
 {
     edit.Commit();
     state = State::Frozen;
 }
 
-void Grid::Thaw()
+void SpreadInst::Thaw()
 {
     state = State::Active;
     RepaintAll();

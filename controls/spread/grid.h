@@ -41,10 +41,10 @@ struct SortMarker
     bool pointsDown = true;
 };
 
-class Grid
+class SpreadInst
 {
 public:
-    Grid(HWND gridWindow, const CREATESTRUCTW& creation);
+    SpreadInst(HWND gridWindow, const CREATESTRUCTW& creation);
     void OnDestroy();
 
     // Size and contents: grid.cpp.

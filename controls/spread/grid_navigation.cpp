@@ -26,7 +26,7 @@ void UpdateBar(HWND window, int bar, const ScrollAxis& axis, bool wanted)
 
 }  // namespace
 
-void Grid::SetCurrent(Cell cell, Select select)
+void SpreadInst::SetCurrent(Cell cell, Select select)
 {
     edit.Commit();
     cell = options.Pick(cell, layout.TopLeft(), selection);
@@ -49,7 +49,7 @@ void Grid::SetCurrent(Cell cell, Select select)
         NotifyCurrent(SPN_SELCHANGED);
 }
 
-bool Grid::ExtendTo(Cell cell)
+bool SpreadInst::ExtendTo(Cell cell)
 {
     const SpreadRange before = selection.OpenRange();
     const Cell end = options.RangeEnd(First(before), cell, layout.TopLeft());
@@ -63,7 +63,7 @@ bool Grid::ExtendTo(Cell cell)
     return true;
 }
 
-void Grid::AddRange(Cell cell)
+void SpreadInst::AddRange(Cell cell)
 {
     edit.Commit();
     RepaintWithHeaders(RangeOf(selection.current));
@@ -74,7 +74,7 @@ void Grid::AddRange(Cell cell)
     NotifyCurrent(SPN_SELCHANGED);
 }
 
-void Grid::Toggle(Cell cell)
+void SpreadInst::Toggle(Cell cell)
 {
     if (!selection.Contains(cell))
         return AddRange(cell);
@@ -84,7 +84,7 @@ void Grid::Toggle(Cell cell)
     NotifyCurrent(SPN_SELCHANGED);
 }
 
-void Grid::OnFocus(bool gained, HWND other)
+void SpreadInst::OnFocus(bool gained, HWND other)
 {
     focused = gained;
     RepaintSelection();
@@ -95,13 +95,13 @@ void Grid::OnFocus(bool gained, HWND other)
         NotifyCurrent(SPN_KILLFOCUS);
 }
 
-void Grid::UpdateScrollBars()
+void SpreadInst::UpdateScrollBars()
 {
     UpdateBar(window, SB_HORZ, layout.horizontal, options.horizontalBar);
     UpdateBar(window, SB_VERT, layout.vertical, options.verticalBar);
 }
 
-void Grid::ScrollPixels(RECT area, int dx, int dy)
+void SpreadInst::ScrollPixels(RECT area, int dx, int dy)
 {
     RECT uncovered{};
     ScrollWindowEx(window, dx, dy, &area, &area, nullptr, &uncovered, SW_INVALIDATE);
@@ -109,7 +109,7 @@ void Grid::ScrollPixels(RECT area, int dx, int dy)
     InvalidateRect(window, &uncovered, FALSE);
 }
 
-void Grid::ScrollTo(Cell topLeft)
+void SpreadInst::ScrollTo(Cell topLeft)
 {
     EnsureLayout();
     const auto target = [](const ScrollAxis& axis, UINT wanted) {
@@ -141,13 +141,13 @@ void Grid::ScrollTo(Cell topLeft)
     UpdateScrollBars();
 }
 
-void Grid::Show(Cell cell)
+void SpreadInst::Show(Cell cell)
 {
     EnsureLayout();
     ScrollTo(layout.PositionShowing(cell));
 }
 
-void Grid::OnScroll(int bar, UINT code, UINT thumb)
+void SpreadInst::OnScroll(int bar, UINT code, UINT thumb)
 {
     EnsureLayout();
     if (bar == SB_VERT)

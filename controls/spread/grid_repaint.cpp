@@ -18,13 +18,13 @@ void PostRecount(HWND window)
 
 }  // namespace
 
-void Grid::RepaintAll() const
+void SpreadInst::RepaintAll() const
 {
     InvalidateRect(window, nullptr, TRUE);
 }
 
 // A stale layout does no harm here: the whole window is waiting to be painted then.
-RECT Grid::DirtyRect(const SpreadRange& range) const
+RECT SpreadInst::DirtyRect(const SpreadRange& range) const
 {
     RECT rect = Inflated(layout.RangeRect(range), kRepaintMargin, kRepaintMargin);
     rect.top = std::max(rect.top, static_cast<LONG>(layout.headerHeight - kRepaintMargin));
@@ -32,13 +32,13 @@ RECT Grid::DirtyRect(const SpreadRange& range) const
     return rect;
 }
 
-void Grid::RepaintCells(const SpreadRange& range) const
+void SpreadInst::RepaintCells(const SpreadRange& range) const
 {
     const RECT rect = DirtyRect(range);
     InvalidateRect(window, &rect, FALSE);
 }
 
-void Grid::RepaintWithHeaders(const SpreadRange& range) const
+void SpreadInst::RepaintWithHeaders(const SpreadRange& range) const
 {
     const RECT rect = DirtyRect(range);
     for (const RECT& part : {rect, RECT{0, rect.top, layout.rowHeaderWidth + 1, rect.bottom},
@@ -48,14 +48,14 @@ void Grid::RepaintWithHeaders(const SpreadRange& range) const
         RepaintAll();
 }
 
-void Grid::RepaintSelection() const
+void SpreadInst::RepaintSelection() const
 {
     for (const SpreadRange& range : selection.Ranges())
         RepaintWithHeaders(range);
 }
 
 // Repaints the cells of the row that the owner names, and returns SPR_ROW when it names the row.
-UINT Grid::AskChangeExtent(UINT row)
+UINT SpreadInst::AskChangeExtent(UINT row)
 {
     UINT flags = 0;
     for (const ColumnEdges& column : layout.ShownColumns())
@@ -70,7 +70,7 @@ UINT Grid::AskChangeExtent(UINT row)
     return flags;
 }
 
-void Grid::Repaint(const SpreadRange& range, UINT flags)
+void SpreadInst::Repaint(const SpreadRange& range, UINT flags)
 {
     if (flags & SPR_RECOUNT)
         PostRecount(window);
@@ -92,7 +92,7 @@ void Grid::Repaint(const SpreadRange& range, UINT flags)
     InvalidateRect(window, &rect, FALSE);
 }
 
-void Grid::StoreCell(Cell cell, UINT kind, const void* data)
+void SpreadInst::StoreCell(Cell cell, UINT kind, const void* data)
 {
     Repaint(RangeOf(cell), owner.SetCell(cell, kind, data));
 }

@@ -43,7 +43,7 @@ void DrawSortMarker(HDC dc, int left, int middle, bool pointsDown)
 class HeaderPainter
 {
 public:
-    HeaderPainter(Grid& grid, HDC target, HDC strip, const RECT& area)
+    HeaderPainter(SpreadInst& grid, HDC target, HDC strip, const RECT& area)
         : m_grid(grid), m_target(target), m_dc(strip), m_area(area)
     {}
 
@@ -56,7 +56,7 @@ private:
     void DrawTitle(UINT column, const RECT& face, bool pressed) const;
     void DrawRowLabel(const SpreadCell& label, const RECT& face, bool pressed) const;
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     const Layout& m_layout = m_grid.layout;
     const HDC m_target;
     const HDC m_dc;
@@ -176,7 +176,7 @@ void HeaderPainter::PaintRowHeader() const
 
 }  // namespace
 
-void PaintHeaders(Grid& grid, HDC dc, const RECT& area)
+void PaintHeaders(SpreadInst& grid, HDC dc, const RECT& area)
 {
     const Layout& layout = grid.layout;
     const HDC strip = grid.strip.Prepare(

@@ -6,7 +6,7 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
 // A superclass of the system's edit, shared by all grids.
 bool RegisterEditClass(HINSTANCE instance);
@@ -15,7 +15,7 @@ void UnregisterEditClass();
 class InPlaceEdit
 {
 public:
-    explicit InPlaceEdit(Grid& grid) : m_grid(grid) {}
+    explicit InPlaceEdit(SpreadInst& grid) : m_grid(grid) {}
 
     // Without its window, the edit never opens.
     void Create(HINSTANCE instance);
@@ -35,7 +35,7 @@ public:
 private:
     bool MayEdit(Cell cell) const;
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     HWND m_window = nullptr;  // A child of the grid, and destroyed with it.
     Cell m_cell;
     bool m_open = false;

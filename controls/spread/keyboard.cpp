@@ -46,7 +46,7 @@ UINT CommandOf(UINT key, Modifiers held, LPARAM keyData)
 }
 
 // False when the key is not one that moves.
-bool Move(Grid& grid, UINT key, Modifiers held)
+bool Move(SpreadInst& grid, UINT key, Modifiers held)
 {
     grid.EnsureLayout();
     const Options& options = grid.options;
@@ -77,19 +77,19 @@ bool Move(Grid& grid, UINT key, Modifiers held)
     return true;
 }
 
-bool OwnerTakes(Grid& grid, UINT key, LPARAM keyData)
+bool OwnerTakes(SpreadInst& grid, UINT key, LPARAM keyData)
 {
     return grid.owner.ConsumesKey(grid.selection.CurrentRange(), key, keyData);
 }
 
-bool OpenEdit(Grid& grid)
+bool OpenEdit(SpreadInst& grid)
 {
     if (!(grid.layout.Column(grid.selection.current.column).flags & SPCOL_PRESS))
         grid.edit.Open();
     return grid.edit.IsOpen();
 }
 
-void OnEditKey(Grid& grid, UINT key, LPARAM keyData)
+void OnEditKey(SpreadInst& grid, UINT key, LPARAM keyData)
 {
     if (OwnerTakes(grid, key, keyData) || !OpenEdit(grid))
         return;
@@ -98,7 +98,7 @@ void OnEditKey(Grid& grid, UINT key, LPARAM keyData)
         PeekMessageW(&space, grid.window, WM_CHAR, WM_CHAR, PM_REMOVE);
 }
 
-void OnOtherKey(Grid& grid, UINT key, LPARAM keyData)
+void OnOtherKey(SpreadInst& grid, UINT key, LPARAM keyData)
 {
     if (OwnerTakes(grid, key, keyData) || !IsCharacterKey(key) || !grid.options.Has(SPS_EDITABLE))
         return;
@@ -106,7 +106,7 @@ void OnOtherKey(Grid& grid, UINT key, LPARAM keyData)
         SendMessageW(grid.edit.Window(), WM_KEYDOWN, key, keyData);
 }
 
-void OnEscape(Grid& grid, LPARAM keyData)
+void OnEscape(SpreadInst& grid, LPARAM keyData)
 {
     if (grid.controls.PassToHeld(WM_KEYDOWN, VK_ESCAPE, keyData))
         return;
@@ -116,7 +116,7 @@ void OnEscape(Grid& grid, LPARAM keyData)
 
 }  // namespace
 
-void OnKeyDown(Grid& grid, UINT key, LPARAM keyData)
+void OnKeyDown(SpreadInst& grid, UINT key, LPARAM keyData)
 {
     const Modifiers held;
     if (const UINT command = CommandOf(key, held, keyData))
@@ -139,13 +139,13 @@ void OnKeyDown(Grid& grid, UINT key, LPARAM keyData)
 }
 
 // The character of the key that opened the edit is already on its way to the grid.
-void OnChar(Grid& grid, WPARAM character, LPARAM keyData)
+void OnChar(SpreadInst& grid, WPARAM character, LPARAM keyData)
 {
     if (grid.edit.IsOpen() && character >= L' ')
         SendMessageW(grid.edit.Window(), WM_CHAR, character, keyData);
 }
 
-void OnContextMenu(Grid& grid)
+void OnContextMenu(SpreadInst& grid)
 {
     grid.EnsureLayout();
     const RECT cells = grid.layout.CellsArea();
@@ -157,7 +157,7 @@ void OnContextMenu(Grid& grid)
                       {visible.left + kContextMenuOffset, visible.top + kContextMenuOffset});
 }
 
-UINT DialogCode(const Grid& grid, WPARAM key)
+UINT DialogCode(const SpreadInst& grid, WPARAM key)
 {
     const UINT code = LOWORD(grid.dialogCode);
     if (key == VK_ESCAPE && GetCapture() == grid.window)

@@ -6,11 +6,11 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
-void OnKeyDown(Grid& grid, UINT key, LPARAM keyData);
-void OnChar(Grid& grid, WPARAM character, LPARAM keyData);
-void OnContextMenu(Grid& grid);
-UINT DialogCode(const Grid& grid, WPARAM key);
+void OnKeyDown(SpreadInst& grid, UINT key, LPARAM keyData);
+void OnChar(SpreadInst& grid, WPARAM character, LPARAM keyData);
+void OnContextMenu(SpreadInst& grid);
+UINT DialogCode(const SpreadInst& grid, WPARAM key);
 
 }  // namespace spread

@@ -12,7 +12,7 @@ namespace spread
 namespace
 {
 
-const Layout& Measured(Grid& grid)
+const Layout& Measured(SpreadInst& grid)
 {
     grid.EnsureLayout();
     return grid.layout;
@@ -20,21 +20,21 @@ const Layout& Measured(Grid& grid)
 
 // Columns
 
-LRESULT GetLayout(const Grid& grid, SpreadLayout* layout)
+LRESULT GetLayout(const SpreadInst& grid, SpreadLayout* layout)
 {
     if (layout)
         *layout = grid.Columns();
     return reinterpret_cast<LRESULT>(grid.Columns().columns);
 }
 
-LRESULT SetLayout(Grid& grid, const SpreadLayout& layout)
+LRESULT SetLayout(SpreadInst& grid, const SpreadLayout& layout)
 {
     const LRESULT previous = GetLayout(grid, nullptr);
     grid.SetColumns(layout);
     return previous;
 }
 
-void FitOtherColumns(Grid& grid, const SpreadLayout& other)
+void FitOtherColumns(SpreadInst& grid, const SpreadLayout& other)
 {
     const Layout& layout = Measured(grid);
     if (other.columns)
@@ -42,7 +42,7 @@ void FitOtherColumns(Grid& grid, const SpreadLayout& other)
                    grid.options);
 }
 
-void Reorder(Grid& grid, UINT target, const SpreadRange* given)
+void Reorder(SpreadInst& grid, UINT target, const SpreadRange* given)
 {
     grid.edit.Commit();
     const SpreadRange range = given ? *given : grid.selection.CurrentRange();
@@ -53,14 +53,14 @@ void Reorder(Grid& grid, UINT target, const SpreadRange* given)
     grid.InvalidateLayout();
 }
 
-LRESULT SetFrozenColumns(Grid& grid, UINT count)
+LRESULT SetFrozenColumns(SpreadInst& grid, UINT count)
 {
     const UINT previous = grid.layout.frozenColumns;
     grid.SetFrozenColumns(count);
     return previous;
 }
 
-LRESULT SetSortMarker(Grid& grid, bool pointsDown, UINT column)
+LRESULT SetSortMarker(SpreadInst& grid, bool pointsDown, UINT column)
 {
     grid.marker = {LOWORD(column) == SPREAD_WHOLE ? SPREAD_WHOLE : std::min(column, grid.layout.ColumnCount()),
                    pointsDown};
@@ -70,14 +70,14 @@ LRESULT SetSortMarker(Grid& grid, bool pointsDown, UINT column)
 
 // Sizes
 
-void GetMetrics(Grid& grid, SpreadMetrics& metrics)
+void GetMetrics(SpreadInst& grid, SpreadMetrics& metrics)
 {
     metrics.rowHeaderWidth = Measured(grid).rowHeaderWidth;
     metrics.columnHeaderHeight = grid.layout.headerHeight;
     metrics.rowNumberSample = static_cast<int>(grid.sizing.rowNumberSample);
 }
 
-void SetMetrics(Grid& grid, SpreadMetrics& metrics)
+void SetMetrics(SpreadInst& grid, SpreadMetrics& metrics)
 {
     Sizing& sizing = grid.sizing;
     if (metrics.rowHeaderExtra != sizing.rowHeaderExtra || metrics.rowNumberSample != -1)
@@ -97,7 +97,7 @@ void SetMetrics(Grid& grid, SpreadMetrics& metrics)
     GetMetrics(grid, metrics);
 }
 
-void SizeToRows(Grid& grid, UINT rows, LPARAM metrics)
+void SizeToRows(SpreadInst& grid, UINT rows, LPARAM metrics)
 {
     const Layout& layout = Measured(grid);
     const int count =
@@ -107,7 +107,7 @@ void SizeToRows(Grid& grid, UINT rows, LPARAM metrics)
     WithRecord(SetMetrics, grid, metrics);
 }
 
-LRESULT GetIdealSize(Grid& grid, SIZE& ideal, const SIZE* availablePointer)
+LRESULT GetIdealSize(SpreadInst& grid, SIZE& ideal, const SIZE* availablePointer)
 {
     const Layout& layout = Measured(grid);
     const int edge = layout.rowHeaderWidth || layout.headerHeight ? 1 : 0;
@@ -132,20 +132,20 @@ LRESULT GetIdealSize(Grid& grid, SIZE& ideal, const SIZE* availablePointer)
     return bars;
 }
 
-void GetRowEdges(Grid& grid, RECT& rect, UINT row)
+void GetRowEdges(SpreadInst& grid, RECT& rect, UINT row)
 {
     rect.top = Measured(grid).RowTop(row);
     rect.bottom = rect.top + grid.layout.rowHeight;
 }
 
-void GetColumnEdges(Grid& grid, RECT& rect, UINT column)
+void GetColumnEdges(SpreadInst& grid, RECT& rect, UINT column)
 {
     const ColumnEdges edges = Measured(grid).Edges(column);
     rect.left = edges.left;
     rect.right = edges.right;
 }
 
-LRESULT BoundaryFromPoint(Grid& grid, POINT point)
+LRESULT BoundaryFromPoint(SpreadInst& grid, POINT point)
 {
     const Layout& layout = Measured(grid);
     return Packed({layout.RowBoundaryAt(point.y), layout.CellAt(point).column});
@@ -153,7 +153,7 @@ LRESULT BoundaryFromPoint(Grid& grid, POINT point)
 
 // Cells
 
-LRESULT GetCurrentText(Grid& grid, std::span<wchar_t> buffer)
+LRESULT GetCurrentText(SpreadInst& grid, std::span<wchar_t> buffer)
 {
     const Cell first = First(grid.selection.CurrentRange());
     const Cell cell{IsWhole(first.row) ? 0 : first.row, IsWhole(first.column) ? 0 : first.column};
@@ -167,14 +167,14 @@ LRESULT GetCurrentText(Grid& grid, std::span<wchar_t> buffer)
     return text.size();
 }
 
-LRESULT GetRow(Grid& grid, int requested)
+LRESULT GetRow(SpreadInst& grid, int requested)
 {
     static constexpr SpreadRow kNoRow{};
     const UINT row = requested == -1 ? grid.selection.current.row : requested;
     return reinterpret_cast<LRESULT>(row < grid.layout.rowCount ? &grid.owner.Row(row) : &kNoRow);
 }
 
-void GetCell(Grid& grid, SpreadCellInfo& info)
+void GetCell(SpreadInst& grid, SpreadCellInfo& info)
 {
     info.rowRecord = grid.owner.Row(info.row);
     const SpreadCell cell = grid.owner.GetCell({info.row, info.column}, info.purpose);
@@ -183,24 +183,24 @@ void GetCell(Grid& grid, SpreadCellInfo& info)
     info.filled = 1;
 }
 
-void SetCell(Grid& grid, const SpreadCellInfo& info)
+void SetCell(SpreadInst& grid, const SpreadCellInfo& info)
 {
     grid.StoreCell({info.row, info.column}, info.purpose, info.text);
 }
 
-int MayEdit(Grid& grid, const SpreadCellInfo& info)
+int MayEdit(SpreadInst& grid, const SpreadCellInfo& info)
 {
     return grid.owner.MayEdit({info.row, info.column}, info.purpose);
 }
 
-void RedrawRange(Grid& grid, const SpreadRange& range, bool atOnce)
+void RedrawRange(SpreadInst& grid, const SpreadRange& range, bool atOnce)
 {
     grid.RepaintCells(range);
     if (atOnce)
         UpdateWindow(grid.window);
 }
 
-void RedrawCell(Grid& grid, Cell cell, bool atOnce)
+void RedrawCell(SpreadInst& grid, Cell cell, bool atOnce)
 {
     grid.Repaint(RangeOf(cell), (IsWhole(cell.column) ? SPR_TOLEFTEDGE : 0) | (IsWhole(cell.row) ? SPR_TOTOPEDGE : 0));
     RedrawRange(grid, RangeOf(cell), atOnce);
@@ -208,12 +208,12 @@ void RedrawCell(Grid& grid, Cell cell, bool atOnce)
 
 // The owner and its options
 
-void GetCallbacks(Grid& grid, SpreadCallbacks& callbacks)
+void GetCallbacks(SpreadInst& grid, SpreadCallbacks& callbacks)
 {
     callbacks = grid.owner.Block();
 }
 
-LRESULT SetNotifyWindow(Grid& grid, HWND window)
+LRESULT SetNotifyWindow(SpreadInst& grid, HWND window)
 {
     const HWND previous = grid.owner.NotifyWindow();
     if (IsWindow(window))
@@ -221,13 +221,13 @@ LRESULT SetNotifyWindow(Grid& grid, HWND window)
     return reinterpret_cast<LRESULT>(previous);
 }
 
-void SetOptions(Grid& grid, UINT& word, UINT value)
+void SetOptions(SpreadInst& grid, UINT& word, UINT value)
 {
     word = value;
     grid.InvalidateLayout();
 }
 
-void ShowScrollBars(Grid& grid, bool horizontal, bool vertical)
+void ShowScrollBars(SpreadInst& grid, bool horizontal, bool vertical)
 {
     grid.options.horizontalBar = horizontal;
     grid.options.verticalBar = vertical;
@@ -236,7 +236,7 @@ void ShowScrollBars(Grid& grid, bool horizontal, bool vertical)
 
 }  // namespace
 
-LRESULT OnOwnerMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT OnOwnerMessage(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const Cell cell{wParam, LOWORD(lParam)};
     const POINT point{static_cast<LONG>(wParam), lParam};

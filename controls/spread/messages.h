@@ -8,16 +8,16 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
 // 0 for a message that has no meaning.
-LRESULT OnOwnerMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT OnOwnerMessage(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam);
 // Those among them that read or set the current cell, the ranges and the scroll position.
-LRESULT OnSelectionMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT OnSelectionMessage(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Calls `handler` with the record that a message parameter points to; answers 0 for null.
 template <class Record, class Result, class... Args>
-LRESULT WithRecord(Result (*handler)(Grid&, Record&, Args...), Grid& grid, LPARAM pointer,
+LRESULT WithRecord(Result (*handler)(SpreadInst&, Record&, Args...), SpreadInst& grid, LPARAM pointer,
                    std::type_identity_t<Args>... args)
 {
     if (!pointer)

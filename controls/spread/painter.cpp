@@ -21,7 +21,7 @@ constexpr int kEdgeLineWidth = 2;
 class CellsPainter
 {
 public:
-    CellsPainter(Grid& grid, HDC dc, const RECT& area);
+    CellsPainter(SpreadInst& grid, HDC dc, const RECT& area);
 
     void PaintLines();
     void PaintRows();
@@ -38,7 +38,7 @@ private:
     UINT RowAt(int y) const;
     RECT RowFace(UINT row) const;
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     const Layout& m_layout = m_grid.layout;
     const Options& m_options = m_grid.options;
     const HDC m_dc;
@@ -52,7 +52,7 @@ private:
     const COLORREF m_selectedBack = GetSysColor(m_grid.focused ? COLOR_HIGHLIGHT : COLOR_BTNFACE);
 };
 
-CellsPainter::CellsPainter(Grid& grid, HDC dc, const RECT& area) : m_grid(grid), m_dc(dc), m_area(area)
+CellsPainter::CellsPainter(SpreadInst& grid, HDC dc, const RECT& area) : m_grid(grid), m_dc(dc), m_area(area)
 {
     for (const ColumnEdges& column : m_layout.ShownColumns())
     {
@@ -217,7 +217,7 @@ void CellsPainter::PaintRows()
 
 }  // namespace
 
-void OnPaint(Grid& grid)
+void OnPaint(SpreadInst& grid)
 {
     grid.tooltip.Update();
     if (grid.state == State::Active)
@@ -242,7 +242,7 @@ void OnPaint(Grid& grid)
     cells.PaintRows();
 }
 
-void OnEraseBackground(Grid& grid, HDC dc)
+void OnEraseBackground(SpreadInst& grid, HDC dc)
 {
     if (grid.state == State::Active && !grid.needsErase)
         return;

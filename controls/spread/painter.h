@@ -6,12 +6,12 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
-void OnPaint(Grid& grid);
-void OnEraseBackground(Grid& grid, HDC dc);
+void OnPaint(SpreadInst& grid);
+void OnEraseBackground(SpreadInst& grid, HDC dc);
 
 // The parts of the column header and the row header that lie in `area`.
-void PaintHeaders(Grid& grid, HDC dc, const RECT& area);
+void PaintHeaders(SpreadInst& grid, HDC dc, const RECT& area);
 
 }  // namespace spread

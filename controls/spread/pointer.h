@@ -9,7 +9,7 @@ namespace spread
 {
 
 class Gesture;
-class Grid;
+class SpreadInst;
 
 class Pointer
 {
@@ -21,7 +21,7 @@ public:
         std::optional<UINT> dropRow;
     };
 
-    explicit Pointer(Grid& grid) : m_grid(grid) {}
+    explicit Pointer(SpreadInst& grid) : m_grid(grid) {}
 
     // Decides the area, unless the grid holds the capture.
     void Locate(POINT point);
@@ -51,7 +51,7 @@ private:
     void OnPress(UINT message, WPARAM keys, POINT point);
     void OnDoubleClick(POINT point);
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     Area m_area = Area::Cells;
     ColumnEdges m_divider{};
     std::shared_ptr<Gesture> m_gesture;  // Whoever calls it keeps a reference: the owner may end it meanwhile.

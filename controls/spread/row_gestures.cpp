@@ -60,11 +60,11 @@ protected:
                                         point) &&
                    IsRunning();
         }
-        SelectDeferred(&Grid::AddRange);
+        SelectDeferred(&SpreadInst::AddRange);
         return false;
     }
 
-    void SelectAtRelease() { SelectDeferred(&Grid::Toggle); }
+    void SelectAtRelease() { SelectDeferred(&SpreadInst::Toggle); }
 
     bool Extends() const { return m_dragging && !m_carrying && m_grid.options.AllowsRanges() && Pickable(m_cell); }
 
@@ -94,7 +94,7 @@ private:
             m_grid.SetCurrent(Last(m_grid.selection.OpenRange()), Select::No);
     }
 
-    void SelectDeferred(void (Grid::*add)(Cell))
+    void SelectDeferred(void (SpreadInst::*add)(Cell))
     {
         const Deferred deferred = std::exchange(m_deferred, Deferred::Nothing);
         const std::optional<Cell> cell = Pickable(m_cell);
@@ -114,7 +114,7 @@ private:
 class InCells : public Selecting
 {
 public:
-    InCells(Grid& grid, const Press& press) : Selecting(grid, press) {}
+    InCells(SpreadInst& grid, const Press& press) : Selecting(grid, press) {}
 
     void Begin() override
     {
@@ -228,7 +228,7 @@ private:
 class InRowHeader : public Selecting
 {
 public:
-    InRowHeader(Grid& grid, const Press& press) : Selecting(grid, press) {}
+    InRowHeader(SpreadInst& grid, const Press& press) : Selecting(grid, press) {}
 
     void Begin() override
     {
@@ -305,12 +305,12 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Gesture> CellGesture(Grid& grid, const Press& press)
+std::shared_ptr<Gesture> CellGesture(SpreadInst& grid, const Press& press)
 {
     return std::make_shared<InCells>(grid, press);
 }
 
-std::shared_ptr<Gesture> RowHeaderGesture(Grid& grid, const Press& press)
+std::shared_ptr<Gesture> RowHeaderGesture(SpreadInst& grid, const Press& press)
 {
     return std::make_shared<InRowHeader>(grid, press);
 }

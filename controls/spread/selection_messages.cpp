@@ -9,7 +9,7 @@ namespace spread
 namespace
 {
 
-Cell Capped(const Grid& grid, Cell cell)
+Cell Capped(const SpreadInst& grid, Cell cell)
 {
     const auto cap = [](UINT index, UINT count) {
         return index == SPREAD_WHOLE ? index : std::min({index, count, SPREAD_MAX_ROWS - 1});
@@ -18,7 +18,7 @@ Cell Capped(const Grid& grid, Cell cell)
 }
 
 // The cell of a message. A whole row or column stays one with any of the given styles, and is otherwise the first.
-Cell Requested(const Grid& grid, WPARAM row, LPARAM column, UINT wholeRowStyles, UINT wholeColumnStyles)
+Cell Requested(const SpreadInst& grid, WPARAM row, LPARAM column, UINT wholeRowStyles, UINT wholeColumnStyles)
 {
     const auto read = [&](UINT index, UINT styles) {
         return !IsWhole(index) ? index : grid.options.Has(styles) ? SPREAD_WHOLE : 0;
@@ -26,7 +26,7 @@ Cell Requested(const Grid& grid, WPARAM row, LPARAM column, UINT wholeRowStyles,
     return {read(row, wholeRowStyles), read(LOWORD(column), wholeColumnStyles)};
 }
 
-LRESULT SelectCell(Grid& grid, WPARAM row, LPARAM column)
+LRESULT SelectCell(SpreadInst& grid, WPARAM row, LPARAM column)
 {
     const Cell cell = Requested(grid, row, column, SPS_MULTICOLUMN | SPS_WHOLECOLUMNS, SPS_MULTIROW | SPS_WHOLEROWS);
     grid.SetCurrent(Capped(grid, cell), Select::Yes);
@@ -34,7 +34,7 @@ LRESULT SelectCell(Grid& grid, WPARAM row, LPARAM column)
     return Packed(grid.selection.current);
 }
 
-LRESULT ExtendRange(Grid& grid, WPARAM row, LPARAM column)
+LRESULT ExtendRange(SpreadInst& grid, WPARAM row, LPARAM column)
 {
     const Cell cell = Capped(grid, Requested(grid, row, column, 0, 0));
     grid.ExtendTo(cell);
@@ -42,25 +42,25 @@ LRESULT ExtendRange(Grid& grid, WPARAM row, LPARAM column)
     return Packed(Last(grid.selection.CurrentRange()));
 }
 
-void ShowCell(Grid& grid, WPARAM row, LPARAM column)
+void ShowCell(SpreadInst& grid, WPARAM row, LPARAM column)
 {
     grid.Show({Requested(grid, row, column, SPS_MULTIROW, 0).row, LOWORD(column)});
 }
 
-LRESULT SetTopRow(Grid& grid, UINT row)
+LRESULT SetTopRow(SpreadInst& grid, UINT row)
 {
     const UINT previous = grid.layout.vertical.position;
     grid.ScrollTo({IsWhole(row) ? 0 : row, SPREAD_WHOLE});
     return previous;
 }
 
-bool GetRange(Grid& grid, SpreadRange& range)
+bool GetRange(SpreadInst& grid, SpreadRange& range)
 {
     range = grid.selection.CurrentRange();
     return Rows(range).low != Rows(range).high || Columns(range).low != Columns(range).high;
 }
 
-bool GetSortedRange(Grid& grid, SpreadRange& range)
+bool GetSortedRange(SpreadInst& grid, SpreadRange& range)
 {
     const Span rows = Rows(grid.selection.CurrentRange());
     const Span columns = Columns(grid.selection.CurrentRange());
@@ -69,7 +69,7 @@ bool GetSortedRange(Grid& grid, SpreadRange& range)
     return First(range) != Last(range);
 }
 
-bool GetBlock(Grid& grid, SpreadBlock& block)
+bool GetBlock(SpreadInst& grid, SpreadBlock& block)
 {
     const auto within = [](Span span, UINT count) {
         return std::min(span.high + 1, count) - std::min(span.low, count);
@@ -86,7 +86,7 @@ bool GetBlock(Grid& grid, SpreadBlock& block)
     return block.rows > 1 || block.columns > 1;
 }
 
-LRESULT GetCurrent(Grid& grid, WPARAM form, LPARAM record)
+LRESULT GetCurrent(SpreadInst& grid, WPARAM form, LPARAM record)
 {
     if (!record)
         return Packed(grid.selection.current);
@@ -99,7 +99,7 @@ LRESULT GetCurrent(Grid& grid, WPARAM form, LPARAM record)
     }
 }
 
-LRESULT GetPosition(Grid& grid, size_t size, void* buffer)
+LRESULT GetPosition(SpreadInst& grid, size_t size, void* buffer)
 {
     SpreadPosition position{grid.selection.CurrentRange(), grid.layout.vertical.position,
                             grid.layout.horizontal.position};
@@ -115,7 +115,7 @@ LRESULT GetPosition(Grid& grid, size_t size, void* buffer)
     return sizeof position;
 }
 
-LRESULT SetPosition(Grid& grid, size_t size, const void* record)
+LRESULT SetPosition(SpreadInst& grid, size_t size, const void* record)
 {
     SpreadPosition position{};
     if (record)
@@ -129,7 +129,7 @@ LRESULT SetPosition(Grid& grid, size_t size, const void* record)
     return sizeof position;
 }
 
-bool GetRanges(const Grid& grid, size_t capacity, SpreadRange* ranges)
+bool GetRanges(const SpreadInst& grid, size_t capacity, SpreadRange* ranges)
 {
     const auto all = grid.selection.Ranges();
     if (capacity < all.size() || (!ranges && !all.empty()))
@@ -138,7 +138,7 @@ bool GetRanges(const Grid& grid, size_t capacity, SpreadRange* ranges)
     return true;
 }
 
-bool SetRanges(Grid& grid, size_t count, const SpreadRange* ranges)
+bool SetRanges(SpreadInst& grid, size_t count, const SpreadRange* ranges)
 {
     if (!grid.options.HasEx(SPS_EX_MULTIRANGE) || (count && !ranges))
         return false;
@@ -147,7 +147,7 @@ bool SetRanges(Grid& grid, size_t count, const SpreadRange* ranges)
     return true;
 }
 
-bool GetView(Grid& grid, SpreadView& view)
+bool GetView(SpreadInst& grid, SpreadView& view)
 {
     const Selection& selection = grid.selection;
     const UINT count = selection.Ranges().size();
@@ -170,7 +170,7 @@ bool GetView(Grid& grid, SpreadView& view)
     return GetRanges(grid, count, view.ranges);
 }
 
-void SetView(Grid& grid, const SpreadView& view)
+void SetView(SpreadInst& grid, const SpreadView& view)
 {
     std::vector<SpreadRange> ranges;
     for (const SpreadRange& range : std::span(view.ranges, view.ranges ? view.rangeCount : 0))
@@ -183,7 +183,7 @@ void SetView(Grid& grid, const SpreadView& view)
 
 }  // namespace
 
-LRESULT OnSelectionMessage(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT OnSelectionMessage(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam)
 {
     switch (message)
     {

@@ -10,12 +10,12 @@
 namespace spread
 {
 
-class Grid;
+class SpreadInst;
 
 class Tooltip
 {
 public:
-    explicit Tooltip(Grid& grid) : m_grid(grid) {}
+    explicit Tooltip(SpreadInst& grid) : m_grid(grid) {}
 
     void Update();
     void Hide();
@@ -37,7 +37,7 @@ private:
     std::optional<Tip> TipFor(Cell cell) const;
     void Show(Tip tip);
 
-    Grid& m_grid;
+    SpreadInst& m_grid;
     UniqueWindow m_window;
     std::optional<Tip> m_shown;
     std::optional<Cell> m_suppressed;

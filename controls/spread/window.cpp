@@ -16,23 +16,23 @@ namespace spread
 namespace
 {
 
-using GridReference = std::shared_ptr<Grid>;
+using InstReference = std::shared_ptr<SpreadInst>;
 
-GridReference* ReferenceOf(HWND window)
+InstReference* ReferenceOf(HWND window)
 {
-    return reinterpret_cast<GridReference*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return reinterpret_cast<InstReference*>(GetWindowLongPtrW(window, GWLP_USERDATA));
 }
 
 void OnCreate(HWND window, const CREATESTRUCTW& creation)
 {
-    auto* reference = new GridReference(std::make_shared<Grid>(window, creation));
+    auto* reference = new InstReference(std::make_shared<SpreadInst>(window, creation));
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(reference));
     if ((*reference)->options.border)  // The client area was computed before there was a grid to ask.
         SetWindowPos(window, nullptr, 0, 0, 0, 0,
                      SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void OnDestroy(Grid& grid)
+void OnDestroy(SpreadInst& grid)
 {
     delete ReferenceOf(grid.window);
     SetWindowLongPtrW(grid.window, GWLP_USERDATA, 0);
@@ -40,7 +40,7 @@ void OnDestroy(Grid& grid)
 }
 
 // The line at the left of the grid doubles as the window's border.
-LRESULT OnCalcSize(const Grid& grid, WPARAM wParam, LPARAM lParam)
+LRESULT OnCalcSize(const SpreadInst& grid, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = DefWindowProcW(grid.window, WM_NCCALCSIZE, wParam, lParam);
     if (grid.options.border)
@@ -48,7 +48,7 @@ LRESULT OnCalcSize(const Grid& grid, WPARAM wParam, LPARAM lParam)
     return result;
 }
 
-LRESULT OnHitTest(Grid& grid, LPARAM screenPoint)
+LRESULT OnHitTest(SpreadInst& grid, LPARAM screenPoint)
 {
     const LRESULT hit = DefWindowProcW(grid.window, WM_NCHITTEST, 0, screenPoint);
     POINT point = PointFromLParam(screenPoint);
@@ -57,21 +57,21 @@ LRESULT OnHitTest(Grid& grid, LPARAM screenPoint)
     return hit;
 }
 
-LRESULT OnMouseActivate(const Grid& grid, WPARAM wParam, LPARAM lParam)
+LRESULT OnMouseActivate(const SpreadInst& grid, WPARAM wParam, LPARAM lParam)
 {
     const bool eat = !grid.options.HasEx(SPS_EX_CLICKTHROUGH) && GetActiveWindow() != GetAncestor(grid.window, GA_ROOT);
     const LRESULT answer = DefWindowProcW(grid.window, WM_MOUSEACTIVATE, wParam, lParam);
     return eat ? MA_ACTIVATEANDEAT : answer;
 }
 
-LRESULT OnMouse(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam)
+LRESULT OnMouse(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam)
 {
     const LRESULT result = grid.pointer.OnMouse(message, wParam, lParam);
     grid.tooltip.Update();
     return result;
 }
 
-void OnTimer(Grid& grid, WPARAM timer)
+void OnTimer(SpreadInst& grid, WPARAM timer)
 {
     if (timer == kTooltipTimer)
         grid.tooltip.OnTimer();
@@ -81,20 +81,20 @@ void OnTimer(Grid& grid, WPARAM timer)
         grid.controls.PassToHeld(WM_TIMER, timer, 0);
 }
 
-void OnCaptureEnding(Grid& grid, UINT message, LPARAM newHolder)
+void OnCaptureEnding(SpreadInst& grid, UINT message, LPARAM newHolder)
 {
     if (reinterpret_cast<HWND>(newHolder) != grid.window && !grid.controls.PassToHeld(message, 0, newHolder))
         grid.pointer.Cancel();
 }
 
-void OnThemeChanged(Grid& grid)
+void OnThemeChanged(SpreadInst& grid)
 {
     XPTheme_Handle_WM_THEMECHANGED(nullptr, grid.window);
     grid.InvalidateLayout();
 }
 
 // Nothing for a message that is left to the system.
-std::optional<LRESULT> Dispatch(Grid& grid, UINT message, WPARAM wParam, LPARAM lParam)
+std::optional<LRESULT> Dispatch(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= WM_USER && message <= SPM_ENABLESCROLLBAR)
         return OnOwnerMessage(grid, message, wParam, lParam);
@@ -171,9 +171,9 @@ try
         OnCreate(window, *reinterpret_cast<const CREATESTRUCTW*>(lParam));
         return 0;
     }
-    if (const GridReference* reference = ReferenceOf(window))
+    if (const InstReference* reference = ReferenceOf(window))
     {
-        const GridReference grid = *reference;
+        const InstReference grid = *reference;
         if (const std::optional<LRESULT> result = Dispatch(*grid, message, wParam, lParam))
             return *result;
     }

@@ -2,6 +2,7 @@
 
 #include "controls/spread/spread.h"
 #include "support/kit/geometry.h"
+#include "tests/kit/windows.h"
 
 void HeldKeys::Set(WPARAM keys)
 {
@@ -28,16 +29,41 @@ void TypeText(std::wstring_view text)
         SendMessageW(GetFocus(), WM_CHAR, character, 1);
 }
 
+POINT OnScreen(HWND window, POINT point)
+{
+    ClientToScreen(window, &point);
+    return point;
+}
+
+bool PlacePointer(HWND window, POINT point)
+{
+    const POINT wanted = OnScreen(window, point);
+    return PumpUntil([&] {
+        POINT now{};
+        return SetCursorPos(wanted.x, wanted.y) && GetCursorPos(&now) && now == wanted;
+    });
+}
+
 LRESULT GridDriver::Send(UINT message, WPARAM wParam, LPARAM lParam) const
 {
-    return SendMessageW(m_grid, message, wParam, lParam);
+    return SendMessageW(grid, message, wParam, lParam);
+}
+
+RECT GridDriver::Rect(UINT row, UINT column) const
+{
+    SpreadMetrics metrics{};
+    Send(SPM_GETMETRICS, 0, &metrics);
+    RECT rect{0, 0, metrics.rowHeaderWidth, metrics.columnHeaderHeight};
+    if (row != SPREAD_WHOLE)
+        Send(SPM_GETROWEDGES, row, &rect);
+    if (column != SPREAD_WHOLE)
+        Send(SPM_GETCOLUMNEDGES, column, &rect);
+    return rect;
 }
 
 POINT GridDriver::At(UINT row, UINT column) const
 {
-    RECT cell{};
-    Send(SPM_GETROWEDGES, row, reinterpret_cast<LPARAM>(&cell));
-    Send(SPM_GETCOLUMNEDGES, column, reinterpret_cast<LPARAM>(&cell));
+    const RECT cell = Rect(row, column);
     return {(cell.left + cell.right) / 2, cell.top + Height(cell) / 3};
 }
 
@@ -47,11 +73,24 @@ void GridDriver::Mouse(UINT message, POINT point, WPARAM keys) const
     Send(message, keys, MAKELPARAM(point.x, point.y));
 }
 
+void GridDriver::Drag(POINT from, POINT to, WPARAM keys) const
+{
+    Press(from, keys);
+    Move(to, keys);
+    Release(to, keys);
+}
+
+void GridDriver::RightClick(POINT point) const
+{
+    Mouse(WM_RBUTTONDOWN, point, MK_RBUTTON);
+    Mouse(WM_RBUTTONUP, point);
+}
+
 void GridDriver::Click(UINT row, UINT column, WPARAM keys) const
 {
     const POINT point = At(row, column);
-    Mouse(WM_LBUTTONDOWN, point, keys | MK_LBUTTON);
-    Mouse(WM_LBUTTONUP, point, keys);
+    Press(point, keys);
+    Release(point, keys);
 }
 
 void GridDriver::DoubleClick(UINT row, UINT column) const
@@ -59,7 +98,7 @@ void GridDriver::DoubleClick(UINT row, UINT column) const
     Click(row, column);
     const POINT point = At(row, column);
     Mouse(WM_LBUTTONDBLCLK, point, MK_LBUTTON);
-    Mouse(WM_LBUTTONUP, point);
+    Release(point);
 }
 
 int GridDriver::RowCount() const
@@ -75,7 +114,7 @@ int GridDriver::CurrentRow() const
 std::wstring GridDriver::Text(UINT row, UINT column) const
 {
     SpreadCellInfo cell{.row = row, .column = column};
-    Send(SPM_GETCELL, 0, reinterpret_cast<LPARAM>(&cell));
+    Send(SPM_GETCELL, 0, &cell);
     return cell.text ? std::wstring(cell.text, cell.length) : L"";
 }
 

@@ -57,9 +57,7 @@ TEST_CASE("Spread: a press on a control steps it, repeats while held, and reache
     for (const auto& c : cases)
     {
         ControlSheet s(c.type);
-        POINT screen = s.On(c.x);
-        ClientToScreen(s.grid, &screen);
-        SetCursorPos(screen.x, screen.y);
+        REQUIRE(PlacePointer(s.grid, s.On(c.x)));
         PumpMessages();
         s.Press(s.On(c.x));
         // One tick by hand, so that a slow machine cannot add another. It is posted, to carry the pointer's position.

@@ -147,8 +147,7 @@ TEST_CASE("Spread: the edit opens over the cell with its text, and stores nothin
     CHECK(GetFocus() == s.Edit());
     CHECK(WindowText(s.Edit()) == L"2.1"s);
     CHECK(Snapshot(s.Edit()).Count(GetSysColor(COLOR_HIGHLIGHT), ClientRect(s.Edit())) > 0);
-    RECT place = WindowRect(s.Edit());
-    MapWindowPoints(nullptr, s.grid, reinterpret_cast<POINT*>(&place), 2);
+    const RECT place = MapRect(nullptr, s.grid, WindowRect(s.Edit()));
     const RECT cell = s.Rect(2, 1);
     CHECK(place == RECT{cell.left, cell.top - 1, cell.right + 1, cell.bottom});
     CHECK((s.Send(SPM_GETCOMMANDS) & ~SPCAN_PASTE) == (SPCAN_COPY | SPCAN_CLEAR));

@@ -240,9 +240,7 @@ TEST_CASE("Spread: sizes and hit tests")
     CHECK(Height(ClientRect(s.grid)) == cell.bottom + 1);
 
     const Sheet bordered(WS_BORDER);
-    POINT origin{};
-    ClientToScreen(bordered.grid, &origin);
-    CHECK(origin.x == WindowRect(bordered.grid).left);
+    CHECK(OnScreen(bordered.grid, {}).x == WindowRect(bordered.grid).left);
 }
 
 TEST_CASE("Spread: the scroll bar and the wheel")

@@ -14,9 +14,7 @@ POINT Divider(const Sheet& s, UINT column, int dx = 0)
 
 void PutPointer(const Sheet& s, POINT point)
 {
-    POINT screen = point;
-    ClientToScreen(s.grid, &screen);
-    SetCursorPos(screen.x, screen.y);
+    REQUIRE(PlacePointer(s.grid, point));
     s.Mouse(WM_MOUSEMOVE, point);
 }
 

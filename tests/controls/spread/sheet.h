@@ -31,7 +31,7 @@ enum class Look
 };
 
 // Five editable columns, ten digits wide, whose cells read "row.column" until something is stored in them.
-class Sheet
+class Sheet : public GridDriver
 {
 public:
     explicit Sheet(DWORD style = 0, UINT extended = 0, UINT rowCount = 100, Look look = Look::Classic) : rows(rowCount)
@@ -68,16 +68,6 @@ public:
         XPTheme_Cleanup(&m_theme);
     }
 
-    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
-    {
-        return SendMessageW(grid, message, wParam, lParam);
-    }
-    template <class Record>
-    LRESULT Send(UINT message, WPARAM wParam, const Record* record) const
-    {
-        return Send(message, wParam, reinterpret_cast<LPARAM>(record));
-    }
-
     void SetColumns(UINT frozen = 0)
     {
         const SpreadLayout layout{columns.size(), columns.size(), frozen, columns.data(), titles.c_str()};
@@ -95,48 +85,6 @@ public:
         rows = count;
         Send(SPM_RECOUNT);
     }
-
-    // From line to line; of the header for a whole row or column.
-    RECT Rect(UINT row, UINT column) const
-    {
-        SpreadMetrics metrics{};
-        Send(SPM_GETMETRICS, 0, &metrics);
-        RECT rect{0, 0, metrics.rowHeaderWidth, metrics.columnHeaderHeight};
-        if (row != kWhole)
-            Send(SPM_GETROWEDGES, row, &rect);
-        if (column != kWhole)
-            Send(SPM_GETCOLUMNEDGES, column, &rect);
-        return rect;
-    }
-
-    POINT At(UINT row, UINT column) const
-    {
-        const RECT rect = Rect(row, column);
-        return {(rect.left + rect.right) / 2, rect.top + Height(rect) / 3};
-    }
-
-    void Mouse(UINT message, POINT point, WPARAM keys = 0) const { Send(message, keys, MAKELPARAM(point.x, point.y)); }
-    void Press(POINT point, WPARAM keys = 0) const { Mouse(WM_LBUTTONDOWN, point, keys | MK_LBUTTON); }
-    void Move(POINT point) const { Mouse(WM_MOUSEMOVE, point, MK_LBUTTON); }
-    void Release(POINT point) const { Mouse(WM_LBUTTONUP, point); }
-
-    void Drag(POINT from, POINT to, WPARAM keys = 0) const
-    {
-        Press(from, keys);
-        Move(to);
-        Release(to);
-    }
-
-    void Click(UINT row, UINT column, WPARAM keys = 0) const { Drag(At(row, column), At(row, column), keys); }
-
-    void RightClick(POINT point) const
-    {
-        Mouse(WM_RBUTTONDOWN, point, MK_RBUTTON);
-        Mouse(WM_RBUTTONUP, point);
-    }
-
-    HWND Edit() const { return reinterpret_cast<HWND>(Send(SPM_GETEDIT)); }
-    bool IsEditing() const { return IsWindowVisible(Edit()); }
 
     std::string Current() const
     {
@@ -173,7 +121,6 @@ public:
     void Hear(const std::string& what) { heard += (heard.empty() ? "" : " ") + what; }
 
     TestWindow frame{480, 300};
-    HWND grid = nullptr;
     UINT rows;
     std::vector<SpreadColumn> columns;
     std::wstring titles = L"A\0B\0C\0D\0E"s;

@@ -2,6 +2,7 @@
 #include "support/kit/gdi.h"
 #include "support/language/resources.h"
 #include "support/wheel/auto_scroll.h"
+#include "tests/kit/input.h"
 #include "tests/kit/test.h"
 #include "tests/support/wheel/scrolling_window.h"
 
@@ -18,11 +19,7 @@ struct AutoScroll
     // Relative to the origin.
     void MovePointer(int dx, int dy) const
     {
-        const POINT wanted = window.OnScreen({record.origin.x + dx, record.origin.y + dy});
-        REQUIRE(PumpUntil([&] {
-            POINT now{};
-            return SetCursorPos(wanted.x, wanted.y) && GetCursorPos(&now) && now == wanted;
-        }));
+        REQUIRE(PlacePointer(window, {record.origin.x + dx, record.origin.y + dy}));
     }
 
     std::string Ticks(int count)
@@ -66,7 +63,7 @@ TEST_CASE_FIXTURE(AutoScroll, "auto-scroll marks its origin with a round window"
 {
     REQUIRE(VqWheel_AutoScrollInit(&record));
     CHECK(record.originRect == RECT{184, 134, 216, 166});
-    const POINT corner = window.OnScreen({184, 134});
+    const POINT corner = OnScreen(window, {184, 134});
     CHECK(WindowRect(record.originWindow) == Offset({0, 0, 32, 32}, corner.x, corner.y));
 
     const UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));

@@ -18,11 +18,5 @@ struct ScrollingWindow : TestWindow
         };
     }
 
-    POINT OnScreen(POINT point) const
-    {
-        ClientToScreen(*this, &point);
-        return point;
-    }
-
     std::string steps;
 };

@@ -46,7 +46,7 @@ TEST_CASE("the focused window passes the wheel to the one under the pointer, onc
     ScrollingWindow hovered;
     const HWND focused = hovered.AddChild(L"Edit", 0, {0, 0, 50, 20}, 77);
     SetFocus(focused);
-    const auto at = [&](int x, int y) { return MAKELPARAM(hovered.OnScreen({x, y}).x, hovered.OnScreen({x, y}).y); };
+    const auto at = [&](int x, int y) { return MAKELPARAM(OnScreen(hovered, {x, y}).x, OnScreen(hovered, {x, y}).y); };
     constexpr WPARAM kNotch = WHEEL_DELTA << 16;
 
     std::vector<WPARAM> received;
