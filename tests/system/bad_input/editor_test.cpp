@@ -83,6 +83,15 @@ bool IsSound(const host::Item& item)
                       event->channel < RZL_CHANNEL_COUNT && std::ranges::max(event->data) <= 127);
 }
 
+void PressWhereEnabled(const DialogDriver& dialog, std::initializer_list<int> buttons)
+{
+    for (const int id : buttons)
+    {
+        if (dialog.IsEnabled(id))
+            dialog.Press(id);
+    }
+}
+
 struct OpenSong
 {
     explicit OpenSong(host::Song song = host::Song()) : host(std::move(song)) {}
@@ -104,7 +113,6 @@ struct OpenSong
         DialogDriver::Run(editor, type, [&](const DialogDriver& dialog) { TypeInDialog(random, dialog); });
     }
 
-    // Then presses the buttons, as far as they let it.
     static void TypeInDialog(Random& random, const DialogDriver& dialog, std::initializer_list<int> buttons = {IDOK})
     {
         for (const int id : {IDC_START, IDC_CHANNEL, IDC_FIELD1, IDC_FIELD2, IDC_FIELD3, IDC_FIELD4, IDC_META_TEXT})
@@ -112,11 +120,7 @@ struct OpenSong
             if (IsWindowVisible(dialog.Control(id)) && dialog.IsEnabled(id) && random() % 2)
                 dialog.Type(id, BadText(random));
         }
-        for (const int id : buttons)
-        {
-            if (dialog.IsEnabled(id))
-                dialog.Press(id);
-        }
+        PressWhereEnabled(dialog, buttons);
     }
 
     // The action changes nothing, or makes one edit that can be undone. Answers whether it made one.
@@ -157,6 +161,16 @@ host::Song Sampler()
                     song.Remove(key);
             }
     return song;
+}
+
+void AcceptWhatIsOffered(const DialogDriver& dialog)
+{
+    for (const int list : {IDC_KIND, IDC_SUB_TYPE, IDC_STEP_SIZE, IDC_STEP_DURATION})
+    {
+        if (IsWindowVisible(dialog.Control(list)))
+            CHECK(ComboBox_GetCurSel(dialog.Control(list)) != CB_ERR);
+    }
+    PressWhereEnabled(dialog, {IDC_INSERT_NOTE, IDOK});
 }
 
 Bytes SettingsOf(const host::PluginObject& plugin)
@@ -218,10 +232,11 @@ TEST_CASE("damaged settings change nothing, or give settings that the editor wor
         CHECK((SettingsOf(plugin) == taken));
         open.editor.page.Close();
         REQUIRE(open.editor.page.Open(plugin, open.editor.frame, GetThreadLocale()) == S_OK);
-        CHECK_FALSE(open.EditsAtMostOnce([&] {
-            const int command = OneOf(random, {ID_INSERT_EVENT, ID_STEP_RECORDING, ID_EVENT_FILTER, ID_PREFERENCES});
-            DialogDriver::Run(open.editor, command, [](const DialogDriver&) {});
-        }));
+        open.EditsAtMostOnce([&] {
+            const int command = OneOf(random, {ID_INSERT_EVENT, ID_STEP_RECORDING, ID_PREFERENCES});
+            DialogDriver::Run(open.editor, command, AcceptWhatIsOffered);
+            CHECK(std::ranges::all_of(ItemsOf(open.host.GetSong()), IsSound));
+        });
         return true;
     });
 }
