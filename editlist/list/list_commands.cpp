@@ -135,7 +135,7 @@ void ListDialog::ApplyHideButtons()
     for (const auto& [button, kinds] : kHideButtons)
         filter.kinds = m_toolbars.IsChecked(button) ? filter.kinds & ~kinds : filter.kinds | kinds;
     m_plugin->Events().SetFilter(filter);
-    m_grid.Recount();
+    ShowRows();
 }
 
 // Of the first selected event, or of the first event.
@@ -156,7 +156,7 @@ void ListDialog::OpenDialog(UINT command)
             break;
         case ID_EVENT_FILTER:
             if (RunFilterDialog(m_window, plugin))
-                m_grid.Recount();
+                ShowRows();
             break;
         case ID_QUANTIZE: RunQuantizeDialog(m_window, plugin, settings, m_grid.SelectedEvents()); break;
         case ID_PREFERENCES:

@@ -9,6 +9,7 @@
 #include "support/help/help.h"
 #include "support/kernel/kernel.h"
 #include "support/kit/result.h"
+#include "support/kit/scope.h"
 #include "support/language/resources.h"
 #include "support/look/fonts.h"
 
@@ -44,6 +45,13 @@ constexpr VQHELPPOPUP kHelpTopics[] = {
     {ID_PLAY_FROM_START, 2230},
     {},
 };
+
+// Wine draws some small fonts wider than it measures them, which pushes the end of a right-aligned text out of sight.
+// Justified text is drawn as measured, and a text without spaces is none the wider for it.
+void KeepTextAsMeasured(HDC dc)
+{
+    SetTextJustification(dc, 1, 1);
+}
 
 }  // namespace
 
@@ -97,6 +105,10 @@ INT_PTR ListDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         m_plugin->Reports().ClearPositionPosted();
         ShowPosition();
         return TRUE;
+    case WM_CTLCOLORSTATIC:
+        if (GetDlgCtrlID(reinterpret_cast<HWND>(lParam)) == IDC_POSITION)
+            KeepTextAsMeasured(reinterpret_cast<HDC>(wParam));
+        return FALSE;
     case WM_NOTIFY:
     {
         const LRESULT result = OnNotify(*reinterpret_cast<NMHDR*>(lParam));
@@ -166,7 +178,7 @@ void ListDialog::OnListChanged()
     ShowTracks(0);
     ShowButtonStates();
     ShowLoop(m_window, *m_plugin.Get(), GetFocus());
-    m_grid.Recount();
+    ShowRows();
 }
 
 void ListDialog::OnTrackChosen()
@@ -175,14 +187,19 @@ void ListDialog::OnTrackChosen()
         m_plugin->SelectTrackBlock(*track, plugin::kAllBlocks);
     ShowButtonStates();
     m_follower.Forget();
-    m_grid.Recount();
+    ShowRows();
 }
 
 void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
 {
+    // A list that gets shorter pulls its current row up, which is no reason for the music to jump.
+    const bool isPlaying = m_plugin->Transport().IsPlaying();
+    if (isPlaying && m_recounting)
+        return;
+
     m_plugin->Transport().SetCursor({time, RZL_TIME_HOST});
     m_follower.Forget();
-    if (m_plugin->Transport().IsPlaying())
+    if (isPlaying)
         return;
     if (m_toolbars.IsChecked(ID_MONITOR))
         AuditionEvent(*m_plugin.Get(), key);
@@ -201,6 +218,15 @@ void ListDialog::ShowTracks(int fallbackIndex)
     box.AddAllTracksEntry();
     box.AddTracks(tracks);
     box.Select(m_plugin->Events().SelectedTrack());
+}
+
+void ListDialog::ShowRows()
+{
+    const ScopedValue recounting(m_recounting, true);
+    const int before = m_grid.ShownRowCount();
+    m_grid.Recount();
+    if (m_grid.ShownRowCount() != before)
+        m_follower.Forget();
 }
 
 void ListDialog::ShowButtonStates()

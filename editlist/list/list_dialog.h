@@ -16,7 +16,7 @@ class CListEditorPage;
 namespace editlist
 {
 
-class ListDialog final : EventGrid::Owner, public std::enable_shared_from_this<ListDialog>
+class ListDialog final : EventGrid::Owner
 {
 public:
     // Creates the window of a page that has its plug-in object; null on failure. The window owns the object.
@@ -39,6 +39,7 @@ private:
     void OnEventChosen(const RZLItemKey& key, LONGLONG time) override;
 
     void ShowTracks(int fallbackIndex);
+    void ShowRows();
     void ShowButtonStates();
     void ShowPosition();
 
@@ -65,6 +66,7 @@ private:
     EventGrid m_grid{*m_plugin.Get(), *this};
     Follower m_follower{*m_plugin.Get()};
     bool m_dialogOpen = false;
+    bool m_recounting = false;
 };
 
 }  // namespace editlist

@@ -3,6 +3,8 @@
 #include "resources/list_ids.h"
 #include "support/text/window_text.h"
 
+#include <windowsx.h>
+
 namespace editlist
 {
 
@@ -37,8 +39,15 @@ void ShowLoop(HWND dialog, CVqRZLPlugin& plugin, HWND except)
         {IDC_LOOP_START, loop.start}, {IDC_LOOP_END, loop.End()}, {IDC_LOOP_LENGTH, loop.length}};
     for (const auto& [field, time] : fields)
     {
-        if (GetDlgItem(dialog, field) != except)
-            ShowTime(dialog, field, plugin, time);
+        const HWND edit = GetDlgItem(dialog, field);
+        if (edit == except)
+            continue;
+
+        // Tab selects the next field's text before the last one is taken, and what is typed must still replace it.
+        const bool allSelected = Edit_GetSel(edit) == MAKEWPARAM(0, Edit_GetTextLength(edit));
+        ShowTime(dialog, field, plugin, time);
+        if (allSelected)
+            Edit_SetSel(edit, 0, -1);
     }
 }
 

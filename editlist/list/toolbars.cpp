@@ -125,6 +125,15 @@ HWND TooltipOf(HWND toolbar)
     return reinterpret_cast<HWND>(SendMessageW(toolbar, TB_GETTOOLTIPS, 0, 0));
 }
 
+// A double click beside the buttons would open the customizing dialog, with nothing in it. As a plain press, it still
+// counts on a button.
+LRESULT CALLBACK ToolbarProc(HWND toolbar, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id, DWORD_PTR)
+{
+    if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(toolbar, ToolbarProc, id);
+    return DefSubclassProc(toolbar, message == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : message, wParam, lParam);
+}
+
 HWND ReplacePlaceholder(HWND dialog, int id, std::span<const TBBUTTON> buttons, const ToolbarImages& images)
 {
     const HWND placeholder = GetDlgItem(dialog, id);
@@ -134,6 +143,7 @@ HWND ReplacePlaceholder(HWND dialog, int id, std::span<const TBBUTTON> buttons, 
     DestroyWindow(placeholder);
 
     const HWND toolbar = VqCreateToolbarEmpty(LibraryLang(), dialog, kStyle, id);
+    SetWindowSubclass(toolbar, ToolbarProc, 0, 0);
     SendMessageW(toolbar, TB_SETEXTENDEDSTYLE, 0, TBSTYLE_EX_DRAWDDARROWS);
     SendMessageW(toolbar, TB_ADDBUTTONSW, buttons.size(), reinterpret_cast<LPARAM>(buttons.data()));
     const HWND tooltip = TooltipOf(toolbar);

@@ -15,11 +15,18 @@ namespace
 
 constexpr UINT kSongChanged = WM_APP;
 constexpr SIZE kFirstSize{960, 640};
-constexpr POINT kSmallestSize{320, 220};
+constexpr POINT kSmallestSize{500, 220};  // All of the page's controls still show.
 
 bool IsTextField(HWND window)
 {
     return IsWindowVisible(window) && SendMessageW(window, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL;
+}
+
+// A field keeps the shortcuts that move its caret or undo its typing.
+bool IsForTextField(const MSG& key)
+{
+    return IsTextField(key.hwnd) &&
+           (key.wParam == VK_HOME || key.wParam == VK_END || (key.wParam == 'Z' && Edit_CanUndo(key.hwnd)));
 }
 
 }  // namespace
@@ -151,8 +158,7 @@ bool MainWindow::TranslateKey(MSG& message) const
         return false;
     if (m_page->Get()->TranslateAccelerator(&message) == S_OK)
         return true;
-    const bool undoesTyping = message.wParam == 'Z' && IsTextField(message.hwnd) && Edit_CanUndo(message.hwnd);
-    return (!undoesTyping && TranslateAcceleratorW(m_window, m_shortcuts, &message)) ||
+    return (!IsForTextField(message) && TranslateAcceleratorW(m_window, m_shortcuts, &message)) ||
            IsDialogMessageW(m_page->Window(), &message);
 }
 

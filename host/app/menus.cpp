@@ -111,7 +111,10 @@ HACCEL CreateShortcuts()
         {kCtrl, 'Z', kUndo},
         {kCtrl, 'Y', kRedo},
         {kCtrl | FSHIFT, 'Z', kRedo},
-        {kCtrl, 'E', RZL_PAGE_EDIT_EVENT},  // The page's tooltip names this key, and leaves it to the host.
+        // The page's tooltips name these keys, and leave them to the host.
+        {kCtrl, 'E', RZL_PAGE_EDIT_EVENT},
+        {kCtrl, VK_HOME, RZL_PAGE_GO_TO_START},
+        {kCtrl, VK_END, RZL_PAGE_GO_TO_END},
     };
     return CreateAcceleratorTableW(shortcuts, std::size(shortcuts));
 }

@@ -149,8 +149,8 @@ TEST_CASE("a song is opened, edited, undone, looped, played, saved and opened ag
         SendKeys({VK_F2});
         SendText(L"1.2.120\r");
 
-        program.Click(6, kMessageColumn);
-        SendKeys({VK_SHIFT, VK_DOWN});
+        SendKeys({VK_CONTROL, VK_END});
+        SendKeys({VK_SHIFT, VK_UP});
         SendKeys({VK_DELETE});
         REQUIRE(program.Shows(6));
         program.Click(2, kTrackColumn);

@@ -68,6 +68,38 @@ TEST_CASE_FIXTURE(PlayingSong, "the list follows playback, forwards and after a 
     CHECK(!host.GetSong().UndoLabel());
 }
 
+TEST_CASE_FIXTURE(PlayingSong, "when the list gets shorter the song plays on, and is still followed")
+{
+    editor.Command(ID_PLAY_FROM_START);
+    SUBCASE("by choosing another track")
+    {
+        PlayTo(3 * kMeasure);
+        editor.ChooseTrack(2);
+        CHECK(Transport().cursor == 3 * kMeasure);
+    }
+    SUBCASE("by an edit")
+    {
+        PlayTo(kMeasure + 1);
+        PlayTo(kMeasure + 2);
+        host.Edit([&](host::Song& song) { song.Remove(intro); });
+        host.AddEvent(verse, NoteEvent(2 * kBeat, 65, kBeat));
+        host.AddEvent(verse, NoteEvent(3 * kBeat, 67, kBeat));
+        PlayTo(2 * kMeasure + 1);
+        CHECK(Grid().CurrentRow() == 0);
+    }
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "the position is drawn to its last pixel")
+{
+    const HWND position = editor.Control(IDC_POSITION);
+    const auto inkOf = [&](const wchar_t* text) {
+        SetWindowTextW(position, text);
+        return Snapshot(position).Count(GetSysColor(COLOR_WINDOWTEXT), ClientRect(position));
+    };
+    REQUIRE(inkOf(L"0.0.001") > 0);
+    CHECK(inkOf(L"1.0.000") == inkOf(L"0.0.001"));
+}
+
 TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by typing")
 {
     CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_LOOP));
@@ -106,6 +138,14 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
         CHECK(LoopFields() == c.shown);
     }
 
+    // The start takes the end along just as Tab arrives there.
+    SetFocus(editor.Control(IDC_LOOP_START));
+    SetWindowTextW(editor.Control(IDC_LOOP_START), L"10");
+    SendMessageW(editor.Window(), WM_NEXTDLGCTL, 0, FALSE);
+    TypeText(L"12");
+    SetFocus(Grid());
+    CHECK(LoopFields() == L"10.1.000 12.1.000");
+
     host.GetTransport().SetLoop(0, kMeasure);
     PumpMessages();
     CHECK(LoopFields() == L"1.1.000 2.1.000");
@@ -128,4 +168,37 @@ TEST_CASE_FIXTURE(PlayingSong, "solo is an undoable edit of the chosen track, an
     editor.ChooseTrack(1);
     CHECK(IsEnabled(IDC_EDIT_TOOLBAR, ID_SOLO));
     CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_PLAY));
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "a double click presses a toolbar's button, and opens nothing beside it")
+{
+    static int boxes;
+    boxes = 0;
+    SetTimer(editor.frame, 1, USER_TIMER_MINIMUM, [](HWND frame, UINT, UINT_PTR, DWORD) CALLBACK {
+        if (const HWND box = GetLastActivePopup(frame); box != frame)
+            boxes += EndDialog(box, IDCANCEL);
+    });
+    const HWND toolbar = editor.Control(IDC_TRANSPORT_TOOLBAR);
+    for (const int separatorThenButton : {1, 2})
+    {
+        RECT item{};
+        SendMessageW(toolbar, TB_GETITEMRECT, separatorThenButton, reinterpret_cast<LPARAM>(&item));
+        for (const UINT message : {WM_LBUTTONDBLCLK, WM_LBUTTONUP})
+            SendMessageW(toolbar, message, 0, MAKELONG((item.left + item.right) / 2, (item.top + item.bottom) / 2));
+    }
+    CHECK(boxes == 0);
+    CHECK(Transport().IsPlaying());
+}
+
+TEST_CASE_FIXTURE(PlayingSong, "both toolbars have tooltips, though not for Help")
+{
+    const auto tipOf = [&](int toolbar, UINT command) {
+        const auto tooltip = reinterpret_cast<HWND>(SendMessageW(editor.Control(toolbar), TB_GETTOOLTIPS, 0, 0));
+        NMTTDISPINFOW request{.hdr{tooltip, command, TTN_GETDISPINFOW}};
+        SendMessageW(editor.Window(), WM_NOTIFY, command, reinterpret_cast<LPARAM>(&request));
+        return std::wstring(request.szText);
+    };
+    CHECK(tipOf(IDC_EDIT_TOOLBAR, ID_MARK_LOOP_END) == L"Mark Loop End (O)");
+    CHECK(tipOf(IDC_TRANSPORT_TOOLBAR, ID_LOOP) == L"Loop Playback (Q)");
+    CHECK(tipOf(IDC_EDIT_TOOLBAR, ID_HELP_CONTENTS).empty());
 }
