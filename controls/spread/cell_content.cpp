@@ -217,7 +217,8 @@ void CellContent::Draw(HDC dc, const Look& look) const
 
     const SavedDc saved(dc);
     IntersectClipRect(dc, look.area.left, look.area.top, look.area.right, look.area.bottom);
-    const RECT rect = AccessoryRect(look.area);
+    // A control does not make way for the frame: it would slip under the pointer that has just pressed it.
+    const RECT rect = AccessoryRect(m_accessory == Accessory::Control ? look.face : look.area);
     Fill(dc, look.area, look.back);
     if (const std::optional<RECT> text = TextRect(look, rect))
         DrawLabel(dc, *text, look);

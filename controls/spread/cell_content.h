@@ -19,7 +19,8 @@ class CellContent
 public:
     struct Look
     {
-        RECT area;  // The cell's face, less the frame of a current cell.
+        RECT face;
+        RECT area;  // The face, less the frame of a current cell.
         int textBottom;
         COLORREF text;
         COLORREF back;

@@ -5,6 +5,7 @@
 #include "controls/spread/cell_content.h"
 #include "controls/spread/grid.h"
 #include "controls/trackbar/trackbar.h"
+#include "support/kit/scope.h"
 
 namespace spread
 {
@@ -253,8 +254,7 @@ bool CellControls::Press(UINT message, WPARAM keys, POINT point)
     const Cell cell = layout.CellAt(point);
     if (m_released || !layout.Exists(cell) || !HasValueControl(layout.Column(cell.column)))
         return false;
-    const RECT rect =
-        CellContent(m_grid, cell).AccessoryRect(layout.Face(cell.row, layout.Edges(cell.column), m_grid.options));
+    const RECT rect = CellContent(m_grid, cell).AccessoryRect(layout.Face(cell.row, layout.Edges(cell.column), m_grid.options));
     if (point.x < rect.left || point.x >= rect.right)
         return false;
 
@@ -277,15 +277,13 @@ bool CellControls::PassToHeld(UINT message, WPARAM wParam, LPARAM lParam)
     const std::shared_ptr<EmbeddedControl> held = m_held;
     if (!held)
         return false;
-    // A control that gives up the capture still has its last codes to report.
-    const bool outermost = !std::exchange(m_passing, true);
-    held->Message(message, wParam, lParam);
-    if (outermost)
     {
-        m_passing = false;
-        if (GetCapture() != m_grid.window)
-            DropHeld();
+        const ScopedValue passing(m_passing, true);
+        held->Message(message, wParam, lParam);
     }
+    // Not inside another message: a control that gives up the capture still has its last codes to report.
+    if (!m_passing && GetCapture() != m_grid.window)
+        DropHeld();
     return true;
 }
 

@@ -1,4 +1,4 @@
-// The shapes that the grid is drawn from.
+// What the headers and the cells are drawn with: an off-screen bitmap, and the image strips of the owner.
 #pragma once
 
 #include "controls/painting.h"

@@ -70,9 +70,8 @@ public:
     void SetCurrent(Cell cell, Select select);
     // Returns whether the range changed.
     bool ExtendTo(Cell cell);
-    // Adds a range for the cell, or cuts the cell out of the selection.
-    void Toggle(Cell cell);
     void AddRange(Cell cell);
+    void Deselect(Cell cell);
     void OnFocus(bool gained, HWND other);
     // A whole row or column leaves that axis where it is.
     void ScrollTo(Cell topLeft);

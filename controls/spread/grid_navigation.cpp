@@ -74,12 +74,10 @@ void SpreadInst::AddRange(Cell cell)
     NotifyCurrent(SPN_SELCHANGED);
 }
 
-void SpreadInst::Toggle(Cell cell)
+void SpreadInst::Deselect(Cell cell)
 {
-    if (!selection.Contains(cell))
-        return AddRange(cell);
     RepaintSelection();
-    selection.Remove(cell);
+    selection.Remove(cell, layout.LastCell());
     NotifyCurrent(SPN_CURRENTCHANGED);
     NotifyCurrent(SPN_SELCHANGED);
 }

@@ -143,6 +143,7 @@ void CellsPainter::PaintCell(Cell cell, const RECT& face)
 {
     const bool selected = IsSelected(cell);
     CellContent::Look look{
+        .face = face,
         .area = face,
         .textBottom = face.bottom - 1 - (m_grid.sizing.rowHeightExtra + 1) / 2,
         .text = selected ? m_selectedText : m_text,

@@ -60,11 +60,28 @@ protected:
                                         point) &&
                    IsRunning();
         }
-        SelectDeferred(&SpreadInst::AddRange);
+        SelectDeferred();
         return false;
     }
 
-    void SelectAtRelease() { SelectDeferred(&SpreadInst::Toggle); }
+    // What the press put off, for the release or for the start of a drag.
+    void SelectDeferred()
+    {
+        const Deferred deferred = std::exchange(m_deferred, Deferred::Nothing);
+        const std::optional<Cell> cell = Pickable(m_cell);
+        if (!cell || deferred == Deferred::Nothing)
+            return;
+        if (deferred == Deferred::Select)
+            return m_grid.SetCurrent(*cell, Select::Yes);
+
+        const Options& options = m_grid.options;
+        const Cell picked = options.Pick(*cell, m_grid.layout.TopLeft(), m_grid.selection);
+        const Cell toggled = options.Addition(picked, m_grid.selection);
+        if (!m_dragging && m_grid.selection.Contains(toggled))
+            m_grid.Deselect(toggled);
+        else
+            m_grid.AddRange(toggled);
+    }
 
     bool Extends() const { return m_dragging && !m_carrying && m_grid.options.AllowsRanges() && Pickable(m_cell); }
 
@@ -94,19 +111,7 @@ private:
             m_grid.SetCurrent(Last(m_grid.selection.OpenRange()), Select::No);
     }
 
-    void SelectDeferred(void (SpreadInst::*add)(Cell))
-    {
-        const Deferred deferred = std::exchange(m_deferred, Deferred::Nothing);
-        const std::optional<Cell> cell = Pickable(m_cell);
-        const Options& options = m_grid.options;
-        if (cell && deferred == Deferred::Select)
-            m_grid.SetCurrent(*cell, Select::Yes);
-        else if (cell && deferred == Deferred::Toggle)
-            (m_grid.*
-             add)(options.Addition(options.Pick(*cell, m_grid.layout.TopLeft(), m_grid.selection), m_grid.selection));
-    }
-
-    Deferred m_deferred = Deferred::Nothing;  // Until the release, or until a drag begins.
+    Deferred m_deferred = Deferred::Nothing;
     bool m_inSelection = false;
     bool m_carrying = false;
 };
@@ -159,7 +164,7 @@ public:
 
     void Release(POINT point) override
     {
-        SelectAtRelease();
+        SelectDeferred();
         if (m_pressed)
             m_grid.owner.Notify(m_dragging ? SPN_CLICKAFTERDRAG : SPN_CLICK, m_cell, point);
         if (m_press.right)
@@ -256,7 +261,7 @@ public:
 
     void Release(POINT point) override
     {
-        SelectAtRelease();
+        SelectDeferred();
         const Layout& layout = m_grid.layout;
         if (const UINT row = layout.RowBoundaryAt(point.y); m_dropping && CanDropAt(point) && row != m_cell.row)
             m_grid.owner.Notify(SPN_ROWSDROPPED, {row, layout.CellAt(point).column}, point);

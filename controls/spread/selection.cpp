@@ -14,6 +14,16 @@ Span SpanOf(UINT first, UINT last)
     return {std::min(first, last), std::max(first, last)};
 }
 
+// The whole grid as rows, or as columns, from which one can be cut. Any other range as it is.
+SpreadRange Divisible(const SpreadRange& range, Cell cut, Cell last)
+{
+    if (!Rows(range).IsWhole() || !Columns(range).IsWhole())
+        return range;
+    if (!IsWhole(cut.row))
+        return {0, SPREAD_WHOLE, last.row, SPREAD_WHOLE};
+    return IsWhole(cut.column) ? range : SpreadRange{SPREAD_WHOLE, 0, SPREAD_WHOLE, last.column};
+}
+
 // Appends what is left of the range without the cell: the parts above, left of, right of and below it.
 void AppendRemainder(const SpreadRange& range, Cell cell, std::vector<SpreadRange>& out)
 {
@@ -103,13 +113,13 @@ void Selection::Add(Cell cell)
     anchor = cell;
 }
 
-void Selection::Remove(Cell cell)
+void Selection::Remove(Cell cell, Cell last)
 {
     std::vector<SpreadRange> kept;
     for (const SpreadRange& range : m_ranges)
     {
         if (Covers(range, cell))
-            AppendRemainder(range, cell, kept);
+            AppendRemainder(Divisible(range, cell, last), cell, kept);
         else
             kept.push_back(range);
     }

@@ -84,7 +84,8 @@ public:
     // Opens a further range on the cell.
     void Add(Cell cell);
     // Cuts the cell out of every range, and leaves none open. Of whole rows the row goes, of whole columns the column.
-    void Remove(Cell cell);
+    // The whole grid, which ends at `last`, counts as whole rows unless the cell is a column.
+    void Remove(Cell cell, Cell last);
     void KeepOnlyOpenRange();
     void ExtendTo(Cell end);
 

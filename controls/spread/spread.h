@@ -342,7 +342,7 @@ struct SpreadLayout
 struct SpreadMetrics
 {
     UINT options;
-    int rowNumberSample;     // Its digits size the row header. -1 keeps this and the last three fields.
+    int rowNumberSample;     // Its digits size the row header. -1: options only, unless rowHeaderExtra changes.
     int rowHeaderWidth;      // Out.
     int columnHeaderHeight;  // Out.
     int fixedDigits;         // Negative: count them. 0: no row header.

@@ -168,3 +168,25 @@ TEST_CASE("Spread: the owner may destroy the grid, or take its rows and columns 
         }
     }
 }
+
+TEST_CASE("Spread: a control keeps its place when its cell gets the frame, so a thumb held still keeps its value")
+{
+    for (const SpreadCellType* type : {&kFader, &kTrackbar})
+    {
+        ControlSheet s(*type);
+        s.Press(s.On(50, 4));
+        UpdateWindow(s.grid);
+        s.Move(s.On(60, 4));
+        s.Move(s.On(50, 4));
+        s.Release(s.On(50, 4));
+        CHECK(s.texts[{4, 1}] == L"50"s);
+    }
+}
+
+TEST_CASE("Spread: the notices of a control in row 2 are not taken for the edit's Escape")
+{
+    Sheet s(SPS_EDITABLE);
+    PressKey(VK_F2);
+    s.Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, VCN_PRESS), s.grid);
+    CHECK(s.IsEditing());
+}

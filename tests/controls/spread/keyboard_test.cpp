@@ -184,3 +184,39 @@ TEST_CASE("Spread: the ways in which typed text is stored or dropped")
         CHECK(GetFocus() == s.grid);
     }
 }
+
+TEST_CASE("Spread: the key hook hears the keys that neither move nor command, and may keep them")
+{
+    Sheet s(SPS_EDITABLE);
+    s.columns[0].flags |= SPCOL_PRESS;
+    s.Install([](SpreadCallbacks& block) {
+        block.keyHook = [](SpreadCallbacks* own, const SpreadRange* range, UINT, WPARAM key, LPARAM) CALLBACK -> BOOL {
+            static_cast<Sheet*>(own->context)->Hear(Sheet::Note(key, range->firstRow, range->firstColumn));
+            return TRUE;
+        };
+    });
+    s.Press(s.At(0, 0));
+    PressKey(VK_ESCAPE);
+    CHECK(GetCapture() == s.grid);
+    s.Release(s.At(0, 0));
+    for (const UINT key : {VK_RIGHT, VK_ESCAPE, VK_INSERT, VK_NUMLOCK, VK_F2, VK_F5, VK_NUMPAD1})
+        PressKey(key);
+    PressKey('B', MK_CONTROL);
+    CHECK(s.Heard() == "18@0,0 27@0,0 20@0,0 1@0,1 11@0,1 113@0,1 116@0,1 97@0,1");
+    CHECK_FALSE(s.IsEditing());
+}
+
+TEST_CASE("Spread: undo is the edit's while it is open, and otherwise the owner's")
+{
+    Sheet s(SPS_EDITABLE);
+    CHECK(s.Send(SPM_CANUNDO));
+    PressKey(VK_F2);
+    CHECK_FALSE(s.Send(SPM_CANUNDO));
+    PressKey(VK_END);
+    TypeText(L"7");
+    CHECK(s.Send(SPM_CANUNDO));
+    CHECK(s.Send(SPM_UNDO));
+    CHECK(WindowText(s.Edit()) == L"0.0"s);
+    s.Send(SPM_FREEZE, TRUE);
+    CHECK_FALSE(s.Send(SPM_CANUNDO));
+}

@@ -82,6 +82,14 @@ TEST_CASE("Spread: a growing page at the end leaves a gap, unless the last page 
     }
 }
 
+TEST_CASE("Spread: the thumb reaches the last position even when a page holds one row only")
+{
+    ScrollAxis axis;
+    axis.SetExtent(0, 9, 0, false);
+    const SCROLLINFO bar = axis.BarInfo();
+    CHECK(bar.nMax - static_cast<int>(std::max(bar.nPage, 1u)) + 1 == 9);
+}
+
 TEST_CASE("Spread: a column is brought into view in full, however wide the earlier ones are")
 {
     SpreadColumn columns[] = {{0, 30}, {0, 150}, {0, 150}, {0, 150}, {0, 40}, {0, 40}, {0, 40}, {0, 40}};
@@ -120,7 +128,7 @@ TEST_CASE("Spread: the selection holds the same cells as a plain set")
         }
         else
         {
-            selection.Remove(cell);
+            selection.Remove(cell, {kSide - 1, kSide - 1});
             model.erase({cell.row, cell.column});
         }
         for (UINT i = 0; i < kSide * kSide; ++i)

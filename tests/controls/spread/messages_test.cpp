@@ -234,6 +234,12 @@ TEST_CASE("Spread: sizes and hit tests")
     CHECK(s.Send(SPM_BOUNDARYFROMPOINT, cell.right, cell.bottom - 3) == MAKELONG(4, 2));
     CHECK(s.Send(SPM_BOUNDARYFROMPOINT, cell.right, 5000) == MAKELONG(10, 2));
 
+    SpreadColumn other[] = {{80}, {-1000}};
+    const SpreadLayout otherLayout{.columnCount = 2, .columns = other};
+    s.Send(SPM_FITCOLUMNS, 0, &otherLayout);
+    CHECK(other[0].pixelWidth == Width(cell));
+    CHECK(other[1].pixelWidth == ClientRect(s.grid).right - s.Rect(0, 0).right);
+
     s.Send(SPM_SIZETOROWS, 4);
     CHECK(Height(WindowRect(s.grid)) == cell.bottom + 1);
     s.Send(SPM_SHOWSCROLLBARS, FALSE, FALSE);

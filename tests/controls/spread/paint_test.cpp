@@ -25,6 +25,17 @@ void Paint(HDC dc, const RECT& rect, COLORREF color)
     FillRect(dc, &rect, UniqueBrush(CreateSolidBrush(color)).Get());
 }
 
+// Of 8 by 8 pixels: a red and a green one, over a blue row for the selected state.
+UniqueBitmap TwoFrames()
+{
+    UniqueBitmap strip(CreateCompatibleBitmap(ClientDc(nullptr), 16, 16));
+    const MemoryDc dc(nullptr, strip.Get());
+    Paint(dc, {0, 0, 8, 8}, kRed);
+    Paint(dc, {8, 0, 16, 8}, kGreen);
+    Paint(dc, {0, 8, 16, 16}, kBlue);
+    return strip;
+}
+
 // Over a colour that the grid never uses, so that whatever it leaves out shows.
 Snapshot PaintedAfresh(const Sheet& s)
 {
@@ -121,13 +132,7 @@ TEST_CASE("Spread: text is aligned, coloured and shortened")
 TEST_CASE("Spread: image strips show the flagged frames, from the row of their state")
 {
     Sheet s;
-    const UniqueBitmap strip(CreateCompatibleBitmap(ClientDc(s.grid), 16, 16));
-    {
-        const MemoryDc dc(nullptr, strip.Get());
-        Paint(dc, {0, 0, 8, 8}, kRed);
-        Paint(dc, {8, 0, 16, 8}, kGreen);
-        Paint(dc, {0, 8, 16, 16}, kBlue);
-    }
+    const UniqueBitmap strip = TwoFrames();
     s.columns[0].flags = SPCOL_IMAGESTRIP | SPA_CENTER;
     s.onCell = [&](UINT row, UINT, SpreadCell& cell) {
         cell.image = strip.Get();
@@ -176,6 +181,7 @@ TEST_CASE("Spread: only what must be painted is asked for")
     CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_CELL)) == 9);  // The margin reaches into the neighbours.
     CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_ROW)) == 15);
     CHECK(asked(SPM_REPAINT, 5, MAKELONG(2, SPR_ASKEXTENT)) == 15);
+    CHECK(asked(SPM_RECOUNTFROM, 12) == asked(SPM_RECOUNT, 0) - 12 * 5);
     CHECK(asked(WM_VSCROLL, SB_LINEDOWN) <= 30);
 
     s.absentRow = 4;
@@ -266,4 +272,62 @@ TEST_CASE("Spread: headers show the selection, their titles and the sort marker"
         const RECT band{title.left + 3, top + 2, title.right - 3, top + line - 2};
         CHECK(shot.Count(GetSysColor(COLOR_BTNFACE), band) < Width(band) * Height(band));
     }
+}
+
+TEST_CASE("Spread: an image button shows its second image while it is pressed or checked")
+{
+    Sheet s(0, 0, 3);
+    const UniqueImageList images(ImageList_Create(8, 8, ILC_COLOR24, 2, 0));
+    ImageList_Add(images.Get(), TwoFrames().Get(), nullptr);
+    s.columns[0].flags = SPCOL_IMAGEBUTTON | SPCOL_PRESS | SPA_LEFT;
+    s.onCell = [&](UINT row, UINT, SpreadCell& cell) {
+        cell.image = images.Get();
+        cell.imageWidth = 8;
+        cell.value = MAKELONG(0, 1);
+        cell.flags = SPCELL_BUTTON | (row == 1 ? SPCELL_CHECKED : 0);
+    };
+    InvalidateRect(s.grid, nullptr, FALSE);
+    const auto shows = [&](UINT row, COLORREF color) { return Snapshot(s.grid).Count(color, s.Rect(row, 0)) == 64; };
+    CHECK(shows(1, kGreen));
+    CHECK(shows(2, kRed));
+    s.Press(s.At(2, 0));
+    CHECK(s.lastNotify.target.point == POINT{s.Rect(2, 0).left, s.Rect(2, 0).bottom});
+    CHECK(shows(2, kGreen));
+    s.Release(s.At(2, 0));
+    CHECK(shows(2, kRed));
+}
+
+TEST_CASE("Spread: the row header makes room for its image strip, and shows the flagged frames")
+{
+    Sheet s;
+    const int plainWidth = s.Rect(0, kWhole).right;
+    const UniqueBitmap strip = TwoFrames();
+    s.Install([&](SpreadCallbacks& block) {
+        block.cellArea.image = strip.Get();
+        block.cellArea.imageWidth = block.cellArea.frameHeight = 8;
+        block.cell = nullptr;  // The sheet's would overwrite the cell area.
+        block.rowHeaderCell = [](SpreadCallbacks* own, UINT row, UINT, UINT) CALLBACK -> const SpreadCell* {
+            own->cellArea.flags = row == 2 ? SPCELL_FIRSTFRAME << 1 : 0;
+            return &own->cellArea;
+        };
+    });
+    CHECK(s.Rect(0, kWhole).right == plainWidth + 16 + 4 + 2 * 2);
+    const Snapshot shot(s.grid);
+    CHECK(shot.Count(kGreen, s.Rect(2, kWhole)) == 64);
+    CHECK(shot.Count(kGreen, ClientRect(s.grid)) + shot.Count(kRed, ClientRect(s.grid)) == 64);
+}
+
+TEST_CASE("Spread: a grid is blank until it has callbacks")
+{
+    const TestWindow frame;
+    const GridDriver grid(frame.AddChild(SPREAD_CLASS, kLines, {0, 0, 200, 100}));
+    const auto isBlank = [&] {
+        const RECT client = ClientRect(grid);
+        return Snapshot(grid).Count(GetSysColor(COLOR_WINDOW), client) == Width(client) * Height(client);
+    };
+    CHECK(isBlank());
+    const SpreadCallbacks none{};
+    grid.Send(SPM_SETCALLBACKS, 0, &none);
+    CHECK_FALSE(isBlank());
+    CHECK(grid.RowCount() == 0);
 }

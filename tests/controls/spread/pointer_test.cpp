@@ -177,6 +177,7 @@ TEST_CASE("Spread: the row header selects rows, and drags them")
         const int line = row == 7 ? s.Rect(7, 1).top : s.Rect(9, 1).bottom - 1;
         CHECK(Snapshot(s.grid).At(s.At(0, 1).x, line) == GetSysColor(COLOR_BTNTEXT));
     }
+    CHECK(GetCursor() == VqGetUICursor(IDC_UI_DRAG_ROWS));
     CHECK(Snapshot(s.grid).At(s.At(0, 1).x, s.Rect(7, 1).top) == GetSysColor(COLOR_WINDOW));
     s.Release(s.At(12, kWhole));
     CHECK(s.Heard() == "22@7,* 13@10,*");
@@ -220,6 +221,10 @@ TEST_CASE("Spread: dividers resize, hide, reopen and fit columns")
     s.texts[{70, 2}] = std::wstring(500, L'0');
     s.Mouse(WM_LBUTTONDBLCLK, Divider(s, 2), MK_LBUTTON);
     CHECK(std::abs(s.columns[2].pixelWidth - (ClientRect(s.grid).right - s.Rect(0, 0).left - 2)) <= 1);
+
+    s.Install([](SpreadCallbacks& block) { block.idealWidth = [](SpreadCallbacks*, UINT) CALLBACK { return 1; }; });
+    s.Mouse(WM_LBUTTONDBLCLK, Divider(s, 0), MK_LBUTTON);
+    CHECK(std::abs(s.columns[0].pixelWidth - 8) <= 1);
     CHECK(s.Heard() == "");
 }
 
@@ -250,7 +255,63 @@ TEST_CASE("Spread: a tooltip shows a text that its column cuts short")
     PutPointer(s, s.At(2, 1));
     PutPointer(s, s.At(1, 1));
     CHECK(tip() == text);
+    REQUIRE(PlacePointer(s.grid, {-5, -5}));
+    s.Send(WM_MOUSELEAVE);
+    CHECK(tip() == L""s);
+    PutPointer(s, s.At(1, 1));
+    CHECK(tip() == text);
     DestroyWindow(s.grid);
     CHECK(tip() == L""s);
     SetCursorPos(0, 0);
+}
+
+TEST_CASE("Spread: Ctrl takes one row out of the whole grid")
+{
+    Sheet s(kRanges | SPS_CELLS | SPS_WHOLEROWS, SPS_EX_MULTIRANGE | SPS_EX_DRAGSELECTION, 10);
+    s.Click(kWhole, kWhole);
+    REQUIRE(s.Ranges() == "*,*");
+    s.Click(3, kWhole, MK_CONTROL);
+    CHECK(s.Ranges() == "0,*:2,* 4,*:9,*");
+}
+
+TEST_CASE("Spread: a press ends with the capture, which is given up before the owner hears of the click")
+{
+    Sheet s(kRanges);
+    s.columns[0].flags = SPCOL_PRESS;
+    s.Press(s.At(0, 0));
+    SetCapture(s.frame);
+    ReleaseCapture();
+    s.Move(s.At(4, 2));
+    s.Release(s.At(0, 0));
+    CHECK(s.Heard() == "18@0,0");
+
+    std::vector<HWND> holders;
+    s.onCall = [&] {
+        const UINT code = std::exchange(s.lastNotify.target.header.code, 0);
+        if (code == SPN_CLICK || code == SPN_RCLICK)
+            holders.push_back(GetCapture());
+    };
+    s.Click(0, 0);
+    s.RightClick(s.At(0, 0));
+    s.RightClick(s.At(kWhole, 0));
+    CHECK(holders == std::vector<HWND>(3));
+}
+
+TEST_CASE("Spread: dragging past the right edge scrolls a column for each tick")
+{
+    for (const auto& [row, timer, ranges] : {std::tuple{2u, 2, "2,0:2,3"}, {kWhole, 1, "*,0:*,4"}})
+    {
+        Sheet s(kRanges | SPS_CELLS | SPS_WHOLECOLUMNS);
+        for (SpreadColumn& column : s.columns)
+            column.width = 200;
+        s.SetColumns();
+        const POINT beyond{ClientRect(s.grid).right + 20, s.At(row, 0).y};
+        s.Press(s.At(row, 0));
+        s.Move(beyond);
+        for (int tick = 0; tick < 3; ++tick)
+            s.Send(WM_TIMER, timer);
+        s.Release(beyond);
+        CHECK(s.Ranges() == std::string(ranges));
+        CHECK(s.Rect(0, 3).right <= ClientRect(s.grid).right);
+    }
 }

@@ -80,6 +80,14 @@ public:
         return metrics;
     }
 
+    // The same callbacks again, as `change` leaves them.
+    void Install(const std::function<void(SpreadCallbacks&)>& change) const
+    {
+        SpreadCallbacks block = m_callbacks;
+        change(block);
+        Send(SPM_SETCALLBACKS, 0, &block);
+    }
+
     void SetRows(UINT count)
     {
         rows = count;
