@@ -254,7 +254,8 @@ bool CellControls::Press(UINT message, WPARAM keys, POINT point)
     const Cell cell = layout.CellAt(point);
     if (m_released || !layout.Exists(cell) || !HasValueControl(layout.Column(cell.column)))
         return false;
-    const RECT rect = CellContent(m_grid, cell).AccessoryRect(layout.Face(cell.row, layout.Edges(cell.column), m_grid.options));
+    const RECT rect =
+        CellContent(m_grid, cell).AccessoryRect(layout.Face(cell.row, layout.Edges(cell.column), m_grid.options));
     if (point.x < rect.left || point.x >= rect.right)
         return false;
 

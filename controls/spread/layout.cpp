@@ -42,6 +42,8 @@ void Layout::Measure(const Sizing& sizing, SIZE digitSize, int headerLines, int 
             : 0;
     headerHeight = sizing.columnHeader ? digit.cy * headerLines + kColumnHeaderMargin : 0;
     rowHeight = Bounded(static_cast<long long>(sizing.rowHeightExtra) + digit.cy + kRowMargin, 1);
+    const int extra = rowHeight - digit.cy - kRowMargin;
+    textRise = 1 + (extra + 1) / 2;
 }
 
 UINT Layout::ColumnPage() const

@@ -38,7 +38,8 @@ struct Layout
     int rowHeaderWidth = 0;
     int headerHeight = 0;
     int rowHeight = 1;
-    int rowLift = 0;  // The themed look draws the cells this much higher, over the edge of the header.
+    int textRise = 0;  // From the bottom of a cell's face to that of its text.
+    int rowLift = 0;   // The themed look draws the cells this much higher, over the edge of the header.
     UINT rowCount = 0;
     UINT frozenColumns = 0;
     std::span<SpreadColumn> columns;  // The owner's.

@@ -145,7 +145,7 @@ void CellsPainter::PaintCell(Cell cell, const RECT& face)
     CellContent::Look look{
         .face = face,
         .area = face,
-        .textBottom = face.bottom - 1 - (m_grid.sizing.rowHeightExtra + 1) / 2,
+        .textBottom = face.bottom - m_layout.textRise,
         .text = selected ? m_selectedText : m_text,
         .back = selected ? m_selectedBack : m_back,
         .stripState = !selected        ? StripState::Normal

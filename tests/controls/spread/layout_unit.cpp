@@ -67,6 +67,10 @@ TEST_CASE("Spread: header and row sizes")
     CHECK(measure({.digitsOfRowCount = true}, 3, 20) == RECT{49, 43, 16});
     CHECK(measure({.fixedDigits = 0, .rowHeightExtra = 4, .columnHeader = false}) == RECT{0, 0, 20});
     CHECK(measure({.fixedDigits = 2, .rowHeaderExtra = -500, .rowHeightExtra = -500}) == RECT{7, 17, 1});
+    measure({.rowHeightExtra = 5});
+    CHECK(layout.textRise == 4);
+    measure({.rowHeightExtra = INT_MAX});
+    CHECK(layout.textRise < layout.rowHeight);
 }
 
 TEST_CASE("Spread: a growing page at the end leaves a gap, unless the last page is to be full")
