@@ -68,5 +68,6 @@
 // For the templates.
 #define MODAL_STYLE (WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SHELLFONT)
 #define CHOICE_STYLE (CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP)
+#define ROOM(english, translated) TR(english, translated, translated)  // A place or a size that depends on the texts.
 #define CANCEL_TEXT TR("Cancel", "Abbrechen", "キャンセル")
 #define STEP_SPINNER_STYLE 0x1  // VCS_VERTICAL

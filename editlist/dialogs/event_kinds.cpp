@@ -36,6 +36,7 @@ constexpr KindInfo kKinds[] = {
 
 const KindInfo& InfoOf(RZLEventKind kind)
 {
+    // A meta event's layout goes by its type. The remaining kinds have no fields here.
     static constexpr KindInfo kOther{RZL_KIND_META, MidiEventText_FormatMeta, {}};
     const auto found = std::ranges::find(kKinds, kind, &KindInfo::kind);
     return found != std::end(kKinds) ? *found : kOther;

@@ -125,7 +125,6 @@ void NoteGrid::OnSelected(UINT code, int row)
     if (heard || m_selectingNewRow || !m_plugin.IsAuditionOn() || !m_phrase.HasRow(row))
         return;
     RZLMidiEvent note = m_phrase[row];
-    note.port = 0;  // A played note names the input that it came from.
     m_plugin.Ports().SendMidiEvent(note, true);
 }
 

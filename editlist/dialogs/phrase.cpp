@@ -68,15 +68,11 @@ HRESULT Phrase::AddToNewTrack(CVqRZLPlugin& plugin, const RZLTrackInfo& track, R
 {
     wchar_t blockName[MAX_PATH];
     FormatText(blockName, LibraryString(IDS_NUMBERED_BLOCK), 1);
-    RZLBlockInfo block{};
-    block.type = RZL_BLOCK_MIDI;
-    block.timeUnit = RZL_TIME_HOST;
-    block.name = blockName;
 
     plugin::HostEdit edit(plugin.Host(), IDS_UNDO_STEP_RECORD);
     RETURN_IF_FAILED(edit.Status());
     RETURN_IF_FAILED(plugin.Edits().InsertTrack(key, track));
-    RETURN_IF_FAILED(plugin.Edits().InsertBlock(key, block));
+    RETURN_IF_FAILED(plugin.Edits().InsertBlock(key, plugin::NewBlock(blockName)));
     RETURN_IF_FAILED(AddTo(plugin, Target::Block(plugin, key)));
     return edit.Commit();
 }

@@ -43,15 +43,22 @@ constexpr VQHELPPOPUP kHelpTopics[] = {
     {},
 };
 
-constexpr LONG kFallbackChannel = RZL_CHANNEL_COUNT - 1;
+constexpr LONG kFallbackChannel = RZL_CHANNEL_COUNT - 1;  // When neither the track nor the keyboard names one.
 constexpr LONG kNoPortId = 0;
 
-// Steps are fractions of the song's first measure. When the host cannot tell its length, the last one known serves.
-LONGLONG g_measureLength = 0;
+// When the host tells nothing, the last length known serves.
+LONGLONG g_wholeNoteLength = 0;
+
+// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure.
+void ReadWholeNoteLength(CVqRZLPlugin& plugin)
+{
+    const LONGLONG length = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
+    g_wholeNoteLength = length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(g_wholeNoteLength);
+}
 
 LONGLONG LengthOf(DWORD noteValue)
 {
-    return plugin::kNoteValues[noteValue].Length(g_measureLength);
+    return plugin::kNoteValues[noteValue].Length(g_wholeNoteLength);
 }
 
 LONG ToDuration(LONGLONG length)
@@ -300,7 +307,7 @@ void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& set
 {
     if (RZLItemKey block; plugin.Tracks().GetBlockKey(TrackForNewEvents(plugin), 0, block) != S_OK)
         return;
-    g_measureLength = plugin.Time().TimeAt(2, 1, 0).value_or(g_measureLength);
+    ReadWholeNoteLength(plugin);
     StepDialog(plugin, settings, start, window).Run(owner);
 }
 

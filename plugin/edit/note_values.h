@@ -30,6 +30,7 @@ inline constexpr NoteValue kNoteValues[] = {
 };
 
 constexpr DWORD kNoteValueCount = std::size(kNoteValues);
+constexpr DWORD kWholeNoteIndex = 0;
 constexpr DWORD kQuarterNoteIndex = 2;
 
 }  // namespace plugin

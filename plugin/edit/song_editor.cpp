@@ -55,10 +55,7 @@ HRESULT SongEditor::InsertTrack(RZLItemKey& key, const RZLTrackInfo& track)
 {
     wchar_t blockName[MAX_PATH];
     FormatText(blockName, LibraryString(IDS_NEW_BLOCK_NAME), 1);
-    RZLBlockInfo block{};
-    block.type = RZL_BLOCK_MIDI;
-    block.timeUnit = RZL_TIME_HOST;
-    block.name = blockName;
+    const RZLBlockInfo block = NewBlock(blockName);
 
     OwnedEvent nameEvent;
     const HRESULT named = MakeTrackNameEvent(track, nameEvent);

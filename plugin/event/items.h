@@ -21,6 +21,16 @@ constexpr RZLItemKey BlockOf(const RZLItemKey& key)
     return {key.track, key.block, 0};
 }
 
+// A new block at the start of the song. The record borrows the name.
+inline RZLBlockInfo NewBlock(wchar_t* name)
+{
+    RZLBlockInfo block{};
+    block.type = RZL_BLOCK_MIDI;
+    block.timeUnit = RZL_TIME_HOST;
+    block.name = name;
+    return block;
+}
+
 // Handles are often addresses or counters, so every bit of them is spread over the result.
 struct KeyHash
 {

@@ -76,7 +76,8 @@ HRESULT MidiPorts::SendMidiEvent(RZLMidiEvent& event, bool immediate) const
 {
     if (!m_host.Output())
         return S_FALSE;
-    if (event.port == 0)
+    const bool namesInput = m_inputs.FindPortById(event.port) && !m_outputs.FindPortById(event.port);
+    if (event.port == 0 || namesInput)
         event.port = m_outputs.SelectedId();
     event.context = 0;
     return m_host.Output()->Send(&event, immediate);

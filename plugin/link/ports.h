@@ -58,8 +58,8 @@ public:
     // True unless the host gave an output object and lists an output port.
     bool HasNoMidiOutput() const { return !m_host.Output() || m_outputs.All().empty(); }
 
-    // Gives an event without a port the selected one, clears its context word and plays it.
-    // S_FALSE without an output object.
+    // Clears an event's context word and plays it. One without a port, or with the input that it was recorded from,
+    // is given the selected output. S_FALSE without an output object.
     HRESULT SendMidiEvent(RZLMidiEvent& event, bool immediate) const;
 
 private:

@@ -1,5 +1,6 @@
 // The filter, quantize, preferences and About dialogs.
 #include "tests/editlist/dialogs/dialog_driver.h"
+#include "tests/kit/shell_recorder.h"
 #include "tests/kit/task_memory.h"
 
 using namespace editlist;
@@ -86,6 +87,7 @@ TEST_CASE_FIXTURE(LooseSong, "a track is quantized as the options say, as one ed
          true,
          {NoteEvent(10, 60, 480), played[1], NoteEvent(700, 62, 240), played[3], NoteEvent(1000, 64, 960)}},
     };
+    host.AddEvent(conductor, TimeSignatureEvent(0, 3, 2));  // The meter has no say in a note's length.
     const std::string before = Contents();
     for (const auto& test : cases)
     {
@@ -182,12 +184,19 @@ TEST_CASE("ports without a name are numbered, and a list without ports is disabl
     CHECK(host.Calls(HostCall::InsertItem) == 0);
 }
 
-TEST_CASE_FIXTURE(DialogSong, "the About box names the editor and credits its libraries")
+TEST_CASE_FIXTURE(DialogSong, "the About box names the editor, credits its libraries and leads to the home page")
 {
+    const ShellRecorder shell;
     Open(ID_ABOUT, [](const DialogDriver& dialog) {
         CHECK(WindowText(dialog) == L"About Orva TANO ZEZO Vedi Ruzive"s);
         CHECK(dialog.Text(IDC_ABOUT_VERSION) == L"Version 1.0 (Build 1385)"s);
         for (const wchar_t* library : {L"libpng", L"zlib"})
             CHECK(dialog.Text(IDC_ABOUT_NOTICE).find(library) != std::wstring::npos);
+
+        const HWND logo = dialog.Control(IDC_ABOUT_LOGO);
+        for (const UINT message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP})
+            SendMessageW(logo, message, 0, MAKELPARAM(10, 10));
+        PumpMessages();
+        CHECK(ShellRecorder::opened.size() == 1);
     });
 }

@@ -107,6 +107,48 @@ TEST_CASE_FIXTURE(Recording, "notes from the chosen port are recorded into the t
     CheckOneEdit(L"Step Record", before);
 }
 
+TEST_CASE_FIXTURE(Recording, "a quarter note is the same in every meter; without the host's timing, a quarter measure")
+{
+    const struct
+    {
+        BYTE beats, beatExponent;
+        bool timingKnown;
+        LONG step;
+    } cases[] = {{3, 2, true, kBeat}, {7, 3, true, kBeat}, {3, 1, true, kBeat}, {2, 2, false, kBeat / 2}};
+    for (const auto& test : cases)
+    {
+        const RZLItemKey meter = host.AddEvent(conductor, TimeSignatureEvent(0, test.beats, test.beatExponent));
+        PumpMessages();
+        host.Fail(HostCall::GetProperty, 0, test.timingKnown ? 0 : INT_MAX);
+        Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+            dialog.Type(IDC_START, L"9");
+            Play(NoteEvent(0, 60, 0));
+            Play(NoteEvent(0, 62, 0));
+            dialog.Press(IDOK);
+        });
+        const std::vector<host::Event> events = host.EventsOf(intro);
+        REQUIRE(events.size() == 5);
+        CHECK(events[3].duration == test.step);
+        CHECK(events[4].start - events[3].start == test.step);
+        host.Undo();
+        Remove(meter);
+    }
+}
+
+TEST_CASE_FIXTURE(Recording, "a recorded note keeps its input port, and is heard from the list on the chosen output")
+{
+    editor.ChooseTrack(2);
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        Play(NoteEvent(0, 38, 0));
+        dialog.Press(IDOK);
+    });
+    CHECK(host.EventsOf(drums).back().port == kKeyboard);
+    editor.Command(ID_MONITOR);
+    Grid().Click(1, kMessageColumn);
+    REQUIRE(host.auditioned.size() == 1);
+    CHECK(host.auditioned[0].port == host.outputs[0].id);
+}
+
 TEST_CASE_FIXTURE(Recording, "the notes are kept in order, edited, heard and deleted in their grid")
 {
     editor.Command(ID_MONITOR);
