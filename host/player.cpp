@@ -22,6 +22,12 @@ Player::Player(Host& host)
     : m_host(host), m_sequencer(host.Devices()), m_thread([this](std::stop_token stop) { Run(stop); })
 {}
 
+Player::~Player()
+{
+    m_thread.request_stop();
+    m_host.GetTransport().Wake();
+}
+
 void Player::Run(std::stop_token stop)
 {
     Transport& transport = m_host.GetTransport();

@@ -13,6 +13,7 @@ class Player
 {
 public:
     explicit Player(Host& host);
+    ~Player();
 
 private:
     void Run(std::stop_token stop);

@@ -58,11 +58,17 @@ void Transport::Finish(unsigned run)
         ApplyFlags(std::move(lock), flags);
 }
 
-std::optional<TransportState> Transport::WaitUntilPlaying(std::stop_token stop) const
+std::optional<TransportState> Transport::WaitUntilPlaying(const std::stop_token& stop) const
 {
     std::unique_lock lock(m_mutex);
-    m_started.wait(lock, stop, [this] { return m_state.IsPlaying(); });
+    m_started.wait(lock, [&] { return m_state.IsPlaying() || stop.stop_requested(); });
     return stop.stop_requested() ? std::nullopt : std::optional(m_state);
+}
+
+void Transport::Wake() const
+{
+    const std::scoped_lock lock(m_mutex);
+    m_started.notify_all();
 }
 
 void Transport::ApplyFlags(std::unique_lock<std::mutex> lock, RZLTransportFlags flags)

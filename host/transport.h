@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 
 namespace host
 {
@@ -47,15 +48,17 @@ public:
     void Advance(unsigned run, Ticks cursor);
     void Finish(unsigned run);
 
-    // Nothing once a stop is requested.
-    std::optional<TransportState> WaitUntilPlaying(std::stop_token stop) const;
+    // Nothing once a stop is requested; whoever requests it calls Wake afterwards. The standard wait that wakes by
+    // itself needs a stop_callback, whose destructor can hang in GCC 12 when it meets the request.
+    std::optional<TransportState> WaitUntilPlaying(const std::stop_token& stop) const;
+    void Wake() const;
 
 private:
     void ApplyFlags(std::unique_lock<std::mutex> lock, RZLTransportFlags flags);
 
     Observer& m_observer;
     mutable std::mutex m_mutex;
-    mutable std::condition_variable_any m_started;
+    mutable std::condition_variable m_started;
     TransportState m_state;
     Ticks m_home = 0;
 };

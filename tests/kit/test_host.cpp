@@ -105,7 +105,7 @@ void TestHost::SetDelivery(Delivery delivery)
 {
     Deliver();
     m_delivery = delivery;
-    m_secondThread = {};
+    EndSecondThread();
     if (delivery == Delivery::SecondThread)
         m_secondThread = std::jthread([this](std::stop_token stop) { RunSecondThread(stop); });
 }
@@ -149,8 +149,24 @@ void TestHost::DeliverOldest(std::unique_lock<std::mutex>& lock)
 void TestHost::RunSecondThread(std::stop_token stop)
 {
     std::unique_lock lock(m_queueMutex);
-    while (m_queueChanged.wait(lock, stop, [this] { return !m_queue.empty(); }))
-        DeliverOldest(lock);
+    while (!m_queue.empty() || !stop.stop_requested())
+    {
+        if (m_queue.empty())
+            m_queueChanged.wait(lock);
+        else
+            DeliverOldest(lock);
+    }
+}
+
+// Woken by hand, for the reason given at Transport::WaitUntilPlaying.
+void TestHost::EndSecondThread()
+{
+    {
+        const std::scoped_lock lock(m_queueMutex);
+        m_secondThread.request_stop();
+        m_queueChanged.notify_all();
+    }
+    m_secondThread = {};
 }
 
 LONG TestHost::HeldReferences() const

@@ -65,6 +65,7 @@ class TestHost : public TestDevices, public host::Host
 {
 public:
     explicit TestHost(host::Song song = host::Song());
+    ~TestHost() override { EndSecondThread(); }
 
     // Building songs. Tracks are numbered from 1 unless they bring a number. Within Edit, these can be undone.
     // AddTrack adds a track with one block at 0; like AddBlock, it returns the key of the block.
@@ -145,6 +146,7 @@ private:
     HRESULT Admit(HostCall call);
     void DeliverOldest(std::unique_lock<std::mutex>& lock);
     void RunSecondThread(std::stop_token stop);
+    void EndSecondThread();
 
     std::atomic<int> m_calls[static_cast<int>(HostCall::Send) + 1]{};
     HostCall m_failing = HostCall::Any;
@@ -157,7 +159,7 @@ private:
 
     Delivery m_delivery = Delivery::AtOnce;
     std::mutex m_queueMutex;
-    std::condition_variable_any m_queueChanged;
+    std::condition_variable m_queueChanged;
     std::deque<RZLNotification> m_queue;  // The oldest stays here while it is being delivered.
     std::jthread m_secondThread;
 };
