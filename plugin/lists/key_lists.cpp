@@ -47,7 +47,11 @@ try
             continue;
         RZLEventKind kind;
         RETURN_IF_FAILED(reader.AddSource(key, source));
-        RETURN_IF_FAILED(reader.ReadRow(source, key.event, rows.emplace_back(), kind));
+        // A key whose event is gone is dropped rather than kept without its handle.
+        const HRESULT read = reader.ReadRow(source, key.event, rows.emplace_back(), kind);
+        RETURN_IF_FAILED(read);
+        if (read != S_OK)
+            rows.pop_back();
     }
     RETURN_IF_FAILED(reader.AddSource(block, source));
     RETURN_IF_FAILED(reader.ReadBlock(source, rows));

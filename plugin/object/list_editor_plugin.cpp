@@ -163,6 +163,7 @@ STDMETHODIMP CListEditorPlugin::Save(IStream* stream, BOOL)
         .stepSizeIndex = m_settings.stepSizeIndex,
         .stepDurationIndex = m_settings.stepDurationIndex,
         .trackIndex = Events().SelectedTrack(),
+        .reserved = m_settings.reserved,
         .kindMask = Events().Filter().kinds,
         .channelMask = Events().Filter().channels,
         .inputPort = Ports().Inputs().SelectedGuid(),

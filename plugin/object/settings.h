@@ -6,6 +6,8 @@
 
 #include <objidl.h>
 
+#include <cstddef>
+
 // The choices made in the editor's dialogs. The indexes are those of plugin::kNoteValues, and always inside it.
 struct ListEditorViewSettings
 {
@@ -17,10 +19,14 @@ struct ListEditorViewSettings
     BOOL quantizeDurations = TRUE;
     BOOL quantizeNotesOnly = TRUE;
     BOOL quantizeSelectionOnly = FALSE;
-    GUID inputPort{};  // As last loaded; the port in use is the one selected in the plug-in's list.
+    BOOL quantizeOn = TRUE;
+    DWORD reserved = 0;  // Saved with the project, and not read back.
+    GUID inputPort{};    // As last loaded; the port in use is the one selected in the plug-in's list.
     RZLEventKind lastKind = RZL_KIND_NOTE_ON;  // Any one kind, not only those that can be inserted.
     DWORD lastDataByte = 0;                    // 0-127: the controller, the registered parameter or the meta type.
 };
+// The page copies the record whole.
+static_assert(sizeof(ListEditorViewSettings) == 64 && offsetof(ListEditorViewSettings, inputPort) == 40);
 
 namespace plugin
 {
