@@ -73,8 +73,9 @@ HRESULT WINAPI VqSelfRegister_Register(const wchar_t* path, BOOL unregister)
 
 HRESULT WINAPI VqRegisterServer(HMODULE module, REFCLSID classId, const wchar_t* description, BOOL add)
 {
+    // Creating a class key needs that right on its parent; a delete needs none.
     wchar_t className[kBracedGuidSize];
-    const UniqueKey classes = OpenKey(HKEY_CLASSES_ROOT, L"CLSID");
+    const UniqueKey classes = OpenKey(HKEY_CLASSES_ROOT, L"CLSID", add ? KEY_READ | KEY_CREATE_SUB_KEY : KEY_READ);
     if (!classes || !StringFromGUID2(classId, className, kBracedGuidSize))
         return E_FAIL;
     if (add)

@@ -101,5 +101,8 @@ BOOL WINAPI VqLineupHookWithMainDialog(HWND hook, HWND mainDialog)
 {
     const RECT rect = WindowRect(hook);
     const int right = WindowRect(mainDialog ? mainDialog : GetParent(hook)).right;
-    return rect.right >= right || Resize(hook, right - rect.left, Height(rect));
+    if (rect.right >= right)
+        return TRUE;
+    Resize(hook, right - rect.left, Height(rect));
+    return FALSE;
 }

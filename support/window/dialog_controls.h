@@ -22,5 +22,5 @@ VQAPI BOOL WINAPI VqDlgUndropComboBox(HWND dialog);
 // For the hook dialog that extends a common dialog. A null main dialog means the hook's parent.
 // Gives the hook's control the left edge and the width of the main dialog's.
 VQAPI BOOL WINAPI VqSetHorizHookControlPos(HWND hook, HWND mainDialog, int hookId, int mainId);
-// Stretches the hook to the main dialog's right edge.
+// Stretches the hook to the main dialog's right edge; TRUE when it reached that already.
 VQAPI BOOL WINAPI VqLineupHookWithMainDialog(HWND hook, HWND mainDialog);

@@ -82,9 +82,10 @@ TEST_CASE("a hook dialog lines up with its main dialog")
 
     VqSetHorizHookControlPos(hook, nullptr, 3, 1);
     CHECK(ControlRect(hook, 3) == RECT{30, 5, 230, 20});
-    VqLineupHookWithMainDialog(hook, nullptr);
+    CHECK_FALSE(VqLineupHookWithMainDialog(hook, nullptr));
     CHECK(WindowRect(hook).right == WindowRect(dialog).right);
     CHECK(Height(WindowRect(hook)) == 60);
+    CHECK(VqLineupHookWithMainDialog(hook, nullptr));
 }
 
 TEST_CASE("a toolbar's size leaves out its hidden buttons")
