@@ -172,10 +172,13 @@ void CellContent::DrawLabel(HDC dc, const RECT& rect, const Look& look) const
 
 void CellContent::DrawButton(HDC dc, const RECT& rect, bool pressed) const
 {
+    // The padding on its left belongs to the part that takes presses, not to the button.
     RECT face = rect;
+    face.left = std::max(rect.left, rect.right - m_column.type->button.width);
+    const RECT button = face;
     DrawEdge(dc, &face, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST | (pressed ? 0 : BF_FLAT));
     Fill(dc, face, GetSysColor(COLOR_BTNFACE));
-    DrawListImage(dc, m_column.type->button.images, m_column.type->button.image, rect, pressed);
+    DrawListImage(dc, m_column.type->button.images, m_column.type->button.image, button, pressed);
 }
 
 void CellContent::DrawImageButton(HDC dc, RECT rect, bool pressed) const

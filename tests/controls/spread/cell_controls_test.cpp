@@ -1,3 +1,4 @@
+#include "controls/spinner/spinner.h"
 #include "controls/value/value.h"
 #include "tests/controls/spread/sheet.h"
 
@@ -93,6 +94,38 @@ TEST_CASE("Spread: a drag stays with its control; Escape takes it back, a double
         s.Mouse(WM_LBUTTONDBLCLK, s.On(50, 4), MK_LBUTTON);
         s.Drag(s.On(-40, 5), s.On(-40, 5));  // On the text.
         CHECK(s.Heard() == "1@4,1 11@4,1 set@4,1=30 1@5,1 11@5,1");
+    }
+}
+
+TEST_CASE("Spread: a spinner's held button becomes a drag when it moves on, unless there is a thumb")
+{
+    constexpr SpreadCellType kThumbSpinner{.kind = SPCT_SPINNER,
+                                           .spinner = {0, 100, SNS_THUMB, 100, 5, 20, FormatValue}};
+    const struct
+    {
+        const SpreadCellType& type;
+        std::string escaped;
+        std::string released;
+    } cases[] = {
+        // Stepped, the drag's start and end, then Escape's way back, reported twice.
+        {kSpinner, "set@2,1=55 set@2,1=55 set@2,1=100 set@2,1=55 set@2,1=55",
+         "set@2,1=60 set@2,1=60 set@2,1=100 set@2,1=100"},
+        // Stepped, and taken back; then a drag on the thumb.
+        {kThumbSpinner, "set@2,1=55 set@2,1=50", "set@2,1=50 set@2,1=100 set@2,1=100"},
+    };
+    for (const auto& c : cases)
+    {
+        ControlSheet s(c.type);
+        s.Press(s.On(55));
+        s.Move(s.On(300, 6));
+        s.Move(s.On(310, 6));
+        PressKey(VK_ESCAPE);
+        CHECK(s.Heard() == c.escaped);
+        CHECK_FALSE(GetCapture());
+        s.Press(s.On(50));
+        s.Move(s.On(300, 6));
+        s.Release(s.On(300, 6));
+        CHECK(s.Heard() == c.released);
     }
 }
 

@@ -297,6 +297,38 @@ TEST_CASE("Spread: an image button shows its second image while it is pressed or
     CHECK(shows(2, kRed));
 }
 
+TEST_CASE("Spread: a button cell shows a button of its type's width at its right edge, sunken while pressed")
+{
+    Sheet s(0, 0, 3);
+    const UniqueImageList images(ImageList_Create(8, 8, ILC_COLOR24, 2, 0));
+    ImageList_Add(images.Get(), TwoFrames().Get(), nullptr);
+    const SpreadCellType type{.kind = SPCT_BUTTON, .button = {SPBF_RIGHTPART, images.Get(), 12, 0, 0}};
+    s.columns[1].type = &type;
+    s.SetColumns();
+    // Cells are painted from one pixel right of the edges that the grid reports.
+    const RECT cell = Offset(s.Rect(1, 1), 1, 0);
+    const RECT button{cell.right - 12, cell.top, cell.right, cell.bottom};
+    const RECT padding{button.left - 4, cell.top, button.left, cell.bottom};
+    const POINT onButton{button.left + 2, cell.top + 2};
+
+    Snapshot shot = PaintedAfresh(s);
+    CHECK(shot.Count(kRed, button) == 64);
+    CHECK(shot.Count(GetSysColor(COLOR_WINDOW), padding) == Width(padding) * Height(padding));
+    CHECK(shot.At(button.left, onButton.y) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(shot.At(button.right - 1, onButton.y) == GetSysColor(COLOR_BTNSHADOW));
+
+    // The press makes it the current cell, whose frame takes a pixel on each side.
+    s.answers[SPN_PRESS] = 1;
+    s.Press(onButton);
+    const RECT framed = Offset(button, -1, 0);
+    shot = PaintedAfresh(s);
+    CHECK(shot.Count(kRed, framed) == 64);
+    CHECK(shot.At(framed.left, onButton.y) == GetSysColor(COLOR_BTNSHADOW));
+    CHECK(shot.At(framed.right - 1, onButton.y) == GetSysColor(COLOR_BTNHIGHLIGHT));
+    s.Release(onButton);
+    CHECK(PaintedAfresh(s).At(framed.right - 1, onButton.y) == GetSysColor(COLOR_BTNSHADOW));
+}
+
 TEST_CASE("Spread: the row header makes room for its image strip, and shows the flagged frames")
 {
     Sheet s;
