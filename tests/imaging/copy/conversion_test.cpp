@@ -56,14 +56,15 @@ Color ReadModel(const TestImage& image, int type, int x, int y, DWORD byteScale)
 // A stored pixel as 32-bit words.
 using Words = std::vector<DWORD>;
 
-Words WriteModel(int type, const Color& color, const VQCOLORQUANTIZER* map)
+// A row is written four pixels at a time, and the pixels left over one by one: `alone`.
+Words WriteModel(int type, const Color& color, const VQCOLORQUANTIZER* map, bool alone)
 {
     const auto [b, g, r, a] = color;
     const auto unit = [](DWORD value) { return std::bit_cast<DWORD>(value * (1.0f / 65535)); };
     switch (type)
     {
     case 16:
-    case 17: return {b + g + r >= 98304};
+    case 17: return {b + g + r >= (alone ? 98303u : 98304u)};
     case 18: return {(b + g + r) / 49152};
     case 19: return {(b + g + r) / 12288};
     case 20: return {(b + g + r) / 768};
@@ -92,7 +93,7 @@ Words Stored(const TestImage& image, int x, int y)
     return words;
 }
 
-Words ConvertModel(int to, const VQCOLORQUANTIZER* map, const TestImage& source, int x, int y, DWORD mode)
+Words ConvertModel(int to, const VQCOLORQUANTIZER* map, const TestImage& source, int x, int y, DWORD mode, bool alone)
 {
     const int from = VqGetPixelType(source.Header());
     if (to == from && source.BitsPerPixel() > 8)
@@ -103,7 +104,7 @@ Words ConvertModel(int to, const VQCOLORQUANTIZER* map, const TestImage& source,
         return {FromFloat(p.blue, 255) | FromFloat(p.green, 255) << 8 | FromFloat(p.red, 255) << 16 |
                 FromFloat(p.alpha, 255) << 24};
     }
-    return WriteModel(to, ReadModel(source, from, x, y, mode >= 3 ? 257 : 256), map);
+    return WriteModel(to, ReadModel(source, from, x, y, mode >= 3 ? 257 : 256), map, alone);
 }
 
 void CheckPair(std::mt19937& random, int to, int from, DWORD mode)
@@ -121,7 +122,8 @@ void CheckPair(std::mt19937& random, int to, int from, DWORD mode)
                       source.Bits(), &fromRect, source.Stride(), mode) == S_OK);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 15; ++x)
-            REQUIRE(Stored(destination, x + 1, y + 1) == ConvertModel(to, map.Get(), source, x + 3, y, mode));
+            REQUIRE(Stored(destination, x + 1, y + 1) ==
+                    ConvertModel(to, map.Get(), source, x + 3, y, mode, x >= (toRect.right - toRect.left) / 4 * 4));
 }
 
 }  // namespace
@@ -136,4 +138,16 @@ TEST_CASE("every pair of pixel types converts as the model says")
                 INFO("from ", from, " to ", to, " in mode ", mode);
                 CheckPair(random, to, from, mode);
             }
+}
+
+TEST_CASE("a pixel written alone turns white one step sooner than one of a group of four")
+{
+    // Blue, green and red add up to 98303, halfway between black and white less a half.
+    const TestImage source(VQPIXEL_RGBA64, 6, 1);
+    for (int x = 0; x < 6; ++x)
+        source.At<VQRGBA16>(x, 0) = {32767, 32768, 32768, 65535};
+    const TestImage destination(VQPIXEL_GRAY1, 6, 1);
+    REQUIRE(VqDibCopy(destination.Header(), destination.Bits(), nullptr, destination.Stride(), source.Header(),
+                      source.Bits(), nullptr, source.Stride(), 0) == S_OK);
+    CHECK(destination.GetLevels() == Levels{0, 0, 0, 0, 1, 1});
 }
