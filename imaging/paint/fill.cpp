@@ -14,20 +14,20 @@ class ByteFade
 {
 public:
     ByteFade(const VQRGBAFLOAT& color, float amount)
-        : m_color(FromUnitColor<VQRGBA>(color)), m_fixedAmount(static_cast<int>(amount * kFixedOne)),
-          m_byteAmount(FromUnit<BYTE>(amount))
+        : m_color(MapChannels<Bgra<LONGLONG>>([](double c) { return TruncateToInt(c * kFullScale<BYTE>); }, color)),
+          m_fixedAmount(static_cast<int>(amount * kFixedOne)), m_byteAmount(FromUnit<BYTE>(amount))
     {}
 
     VQRGBA operator()(const VQRGBA& pixel, int rowCoverage, int columnCoverage) const
     {
         const int covered = m_fixedAmount * rowCoverage / kFixedOne * columnCoverage / kFixedOne;
         const int amount = covered == m_fixedAmount ? m_byteAmount : covered * kFullScale<BYTE> / kFixedOne;
-        return MapChannels<VQRGBA>([&](BYTE from, BYTE to) { return MoveTowardRounded(from, to, amount); }, pixel,
+        return MapChannels<VQRGBA>([&](BYTE from, LONGLONG to) { return MoveTowardRounded(from, to, amount); }, pixel,
                                    m_color);
     }
 
 private:
-    VQRGBA m_color;
+    Bgra<LONGLONG> m_color;  // As given: a colour beyond white pulls harder, and only the result is clamped.
     int m_fixedAmount;
     int m_byteAmount;
 };

@@ -147,10 +147,11 @@ constexpr float MoveToward(float from, float to, float amount)
     return from + (to - from) * amount;
 }
 
-// Moves a byte by amount / 255, rounded to nearest, so 255 arrives.
-constexpr BYTE MoveTowardRounded(BYTE from, BYTE to, int amount)
+// Moves a byte by amount / 255, rounded to nearest, so 255 arrives. A target beyond the byte's range pulls harder,
+// and the result is clamped.
+constexpr BYTE MoveTowardRounded(BYTE from, LONGLONG to, int amount)
 {
-    const int product = (to - from) * amount + 128;
+    const LONGLONG product = (to - from) * amount + 128;
     return Saturate<BYTE>(from + ((product + (product >> 8)) >> 8));
 }
 

@@ -78,6 +78,13 @@ TEST_CASE("a fade moves pixels by amount and coverage")
         VqDibFadeToColor(image.Header(), image.Bits(), &image.bounds, 0, &white, 0.25f, colorOnly, 0);
         CHECK(image.At(0) == (colorOnly ? VQRGBA{63, 63, 63, 0} : GrayPixel(63)));
     }
+
+    // A colour beyond black or white is taken as it is given, and only the result is clamped.
+    const TestImage image(VQPIXEL_RGB32, 1, 1);
+    image.At(0) = {200, 0, 100, 255};
+    const VQRGBAFLOAT beyond{-0.5f, 1.5f, 1, 1};
+    CHECK(VqDibFadeToColor(image.Header(), image.Bits(), nullptr, 0, &beyond, 0.5f, TRUE, 0) == S_OK);
+    CHECK(image.At(0) == VQRGBA{37, 190, 177, 255});
 }
 
 TEST_CASE("painting refuses the types that it does not handle")
