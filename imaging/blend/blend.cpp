@@ -70,10 +70,10 @@ VQRGBA Mix(const VQRGBA& from, const VQRGBA& to, LONGLONG amount)
     return MapChannels<VQRGBA>([&](BYTE a, BYTE b) { return Saturate<BYTE>(MoveToward(a, b, limited)); }, from, to);
 }
 
-VQRGBAFLOAT Mix(const VQRGBAFLOAT& from, const VQRGBAFLOAT& to, double amount)
+// The difference of two floats times a double, added in double and rounded once; `weight` scales the amount after.
+VQRGBAFLOAT Mix(const VQRGBAFLOAT& from, const VQRGBAFLOAT& to, double amount, float weight = 1)
 {
-    return MapChannels<VQRGBAFLOAT>([&](float a, float b) { return MoveToward(a, b, static_cast<float>(amount)); },
-                                    from, to);
+    return MapChannels<VQRGBAFLOAT>([&](float a, float b) { return a + (b - a) * amount * weight; }, from, to);
 }
 
 Fixed TruncateToFixed(double value)
@@ -146,7 +146,7 @@ HRESULT WINAPI VqDibRelativeAlphaValueBlend(void* bits, const RECT* bounds, int 
     return VisitFrames({{bits, bounds, stride, rect}, {sourceBits, sourceBounds, sourceStride, sourceRect}, pixelSize},
                        [&]<class Pixel>(Pixel& to, const Pixel& from) {
                            if constexpr (kIsFloat<Pixel>)
-                               to = Mix(to, from, alpha * from.alpha);
+                               to = Mix(to, from, alpha, from.alpha);
                            else
                                to = Mix(to, from, byteAlpha * from.alpha >> 8);
                        });

@@ -100,6 +100,19 @@ TEST_CASE("every blend follows its formula in both widths")
     }
 }
 
+TEST_CASE("a float blend by a double alpha rounds once, at the end")
+{
+    // Rounding the step to float before adding it would give 0.37777126f.
+    const TestImage to(VQPIXEL_RGBAFLOAT, 1, 1), from(VQPIXEL_RGBAFLOAT, 1, 1);
+    for (const auto blend : {VqDibAbsoluteAlphaValueBlend, VqDibRelativeAlphaValueBlend})
+    {
+        to.At<VQRGBAFLOAT>(0) = {0.028347477f, 0, 0, 0};
+        from.At<VQRGBAFLOAT>(0) = {0.83576512f, 0, 0, 1};
+        CHECK(RunBetween(blend, to, from, 0.43276706790505337) == S_OK);
+        CHECK(to.At<VQRGBAFLOAT>(0).blue == 0.37777123f);
+    }
+}
+
 TEST_CASE("accumulating adds a shifted source")
 {
     const std::tuple<int, double, double, double, HRESULT, Levels> cases[] = {
