@@ -8,10 +8,21 @@ HRESULT WINAPI VqDibBlendWithColor(void* bits, const RECT* bounds, int stride, c
     if (!color)
         return E_POINTER;
     return RunOnFrame({bits, bounds, stride, rect}, pixelSize, [&]<class T>(const Plane<Bgra<T>>& plane) {
-        const auto target = FromUnitColor<Bgra<T>>(*color);
-        ForEachPixel(plane, [&](Bgra<T>& pixel) {
-            pixel = MapColors([&](T from, T to) { return MoveToward(from, to, target.alpha); }, pixel, target);
-        });
+        if constexpr (std::is_floating_point_v<T>)
+        {
+            // Floats move toward the double colour itself, and are rounded once.
+            const auto target = FromUnitColor<VQRGBADOUBLE>(*color);
+            ForEachPixel(plane, [&](Bgra<T>& pixel) {
+                pixel = MapColors([&](T from, double to) { return from + (to - from) * target.alpha; }, pixel, target);
+            });
+        }
+        else
+        {
+            const auto target = FromUnitColor<Bgra<T>>(*color);
+            ForEachPixel(plane, [&](Bgra<T>& pixel) {
+                pixel = MapColors([&](T from, T to) { return MoveToward(from, to, target.alpha); }, pixel, target);
+            });
+        }
     });
 }
 

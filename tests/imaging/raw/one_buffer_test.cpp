@@ -82,6 +82,7 @@ TEST_CASE("one-buffer operations on bytes and on floats")
     const std::tuple<Operation, VQRGBA, VQRGBAFLOAT> cases[] = {
         {blend({2, 0, 0, 1}), {254, 1, 1, 128}, {1, 0, 0, 0.5}},
         {blend({1, 1, 0, 0.5}), {126, 158, 129, 128}, {0.5, 0.625, 0.5, 0.5}},
+        {blend({0.3, 0.3, 0.3, 0.75}), {56, 72, 122, 128}, {0.225f, 0.2875f, 0.475f, 0.5}},  // Rounded once.
         {fill, {0, 127, 255, 63}, {-1, 0.5, 2, 0.25}},
         {setChannel(1, 1.5), {0, 126, 255, 128}, {0, 1.5, 1, 0.5}},
         {setChannel(9, 1), {255, 64, 255, 128}, {1, 0.25, 1, 0.5}},
