@@ -58,12 +58,25 @@ int CountDecimals(std::wstring_view source)
     return point == source.npos ? 0 : static_cast<int>(source.size() - point - 1);
 }
 
+// Wine's GetNumberFormatW builds its result in a buffer of its own, which a few hundred digits overrun whatever
+// size it is given. No number that the library makes comes near this; longer ones are not sent there.
+constexpr size_t kMostFormattedDigits = 64;
+
+bool IsShortEnoughToFormat(std::wstring_view plain, UINT decimals)
+{
+    const size_t whole = plain.substr(0, plain.find(L'.')).size();
+    return decimals <= kMostFormattedDigits && whole + decimals <= kMostFormattedDigits;
+}
+
 // The system's formatting of `plain`, kept in `work`, with a hyphen for the locale's negative sign so that
-// the parsers can read it back. What the system refuses is returned as it is.
+// the parsers can read it back. What the system refuses, or is not given, is returned as it is.
 std::wstring_view VqLocaleNumberFormat(std::span<wchar_t> work, const wchar_t* plain, const NUMBERFMTW& format)
 {
-    if (!GetNumberFormatW(LOCALE_USER_DEFAULT, 0, plain, &format, work.data(), static_cast<int>(work.size())))
+    if (!IsShortEnoughToFormat(plain, format.NumDigits) ||
+        !GetNumberFormatW(LOCALE_USER_DEFAULT, 0, plain, &format, work.data(), static_cast<int>(work.size())))
+    {
         return plain;
+    }
 
     std::wstring_view text = work.data();
     const std::wstring_view sign = Internationals().negativeSign.View();
@@ -91,7 +104,7 @@ int FormatForLocale(std::span<wchar_t> buffer, const wchar_t* source, int decima
     while (VqIsNumberPrefixChar(start))
         ++start;
 
-    wchar_t work[1024];  // Room for the 309 digits of the largest double, grouped.
+    wchar_t work[256];  // Room for the longest number formatted, with the longest separators.
     const std::wstring_view formatted = *start != 0 ? VqLocaleNumberFormat(work, start, format) : L"";
     const int prefixLength = CopyText(buffer, std::wstring_view(source, start));
     return prefixLength + CopyText(buffer.subspan(prefixLength), formatted);

@@ -104,6 +104,12 @@ TEST_CASE("locale formatting keeps what is not the number, and stays within the 
     CHECK(Written([](wchar_t* b) { return VqFormatGroupDecimalNumber(L"1234.5", b, 64, 3); }) == L"1.234,500"sv);
     CHECK(VqFormatNumber(L"1", nullptr, 0) == 0);
 
+    // Too long for the system to format safely: kept as it is, whatever the decimal count asked.
+    const std::wstring huge(400, L'9'), many = L"1." + std::wstring(600, L'5');
+    CHECK(Written([&](wchar_t* b) { return VqFormatNumber(huge.c_str(), b, 512); }, 512) == huge);
+    CHECK(Written([&](wchar_t* b) { return VqFormatDecimalNumber(many.c_str(), b, 1024); }, 1024) == many);
+    CHECK(Written([](wchar_t* b) { return VqFormatGroupDecimalNumber(L"12", b, 64, -7); }) == L"12"sv);
+
     german.Set(LOCALE_SNEGATIVESIGN, L"neg");
     german.Set(LOCALE_STHOUSAND, L"''");
     CHECK(Written([](wchar_t* b) { return VqLongToText(-1234, b, TRUE); }) == L"-1''234"sv);

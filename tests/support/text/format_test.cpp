@@ -74,6 +74,11 @@ TEST_CASE("the formatter's grammar")
     CHECK(Print(L"[%5s][%-5s][%.2s][%hs][%c][%s]", L"ab", L"ab", L"abc", "narrow", L'x', nullptr) ==
           L"[   ab][ab   ][ab][narrow][x][]");
     CHECK(Print(L"[%+04d][%-4u][%#x][%hd]", 5, 6, 255, 0x1FFFF) == L"[+005][6   ][0xff][-1]");
+
+    // Far more digits than any position or label shows: printed, only not in the locale's form.
+    const ScopedUserLocale german(LCID_GERMAN);
+    CHECK(Print(L"%.300z|$.300z", 5, 5) == L"0." + std::wstring(299, L'0') + L"5|0." + std::wstring(299, L'0') + L"5");
+    CHECK(Print(L"$.0f", 1e300).size() == 301);
 }
 
 TEST_CASE("no format writes through an argument")
