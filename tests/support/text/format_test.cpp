@@ -79,6 +79,8 @@ TEST_CASE("the formatter's grammar")
     const ScopedUserLocale german(LCID_GERMAN);
     CHECK(Print(L"%.300z|$.300z", 5, 5) == L"0." + std::wstring(299, L'0') + L"5|0." + std::wstring(299, L'0') + L"5");
     CHECK(Print(L"$.0f", 1e300).size() == 301);
+    const std::wstring nines(250, L'9');
+    CHECK(Print((L"$(" + nines + L")").c_str()) == nines);
 }
 
 TEST_CASE("no format writes through an argument")
