@@ -57,6 +57,7 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
         {0, kFirstDataColumn, L"F#3", L"F#3"},
         {0, kLastDataColumn, L"1.0.005", L"1.0.005"},
         {0, kChannelColumn, L"17", L"16"},
+        {0, kChannelColumn, L"ch"},  // No number: the channel stays.
         {4, kMeasuresColumn, L"3.4.010", L"3.4.010"},
         {3, kMeasuresColumn, L"2.4"},  // Before its block.
         {3, kMeasuresColumn, L"soon"},

@@ -47,6 +47,24 @@ TEST_CASE_FIXTURE(PlayingSong, "keys and buttons drive the transport")
     CHECK(Transport().cursor == 2 * kMeasure + kBeat);
 }
 
+TEST_CASE_FIXTURE(PlayingSong, "Space and the letters act only while a single cell is selected")
+{
+    for (const int lastRow : {3, 4})
+    {
+        CAPTURE(lastRow);
+        const bool acts = lastRow == 3;
+        Grid().Click(3, kMessageColumn);
+        Grid().Click(lastRow, kMessageColumn, MK_SHIFT);
+        PressKey('I');
+        PressKey(VK_SPACE);
+        CHECK(Transport().IsPlaying() == acts);
+        CHECK(Transport().loopStart == (acts ? 2 * kMeasure : 0));
+        editor.Command(ID_STOP);
+        host.GetTransport().SetLoop(0, 0);
+        PumpMessages();
+    }
+}
+
 TEST_CASE_FIXTURE(PlayingSong, "the list follows playback, forwards and after a jump, without moving the cursor")
 {
     editor.Command(ID_PLAY_FROM_START);
