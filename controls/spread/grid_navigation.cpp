@@ -101,6 +101,12 @@ void SpreadInst::UpdateScrollBars()
 
 void SpreadInst::ScrollPixels(RECT area, int dx, int dy)
 {
+    // Moved by an odd number of pixels, dotted lines would no longer meet those painted beside them.
+    if (options.HasDottedLines() && ((dx | dy) & 1))
+    {
+        InvalidateRect(window, &area, FALSE);
+        return;
+    }
     RECT uncovered{};
     ScrollWindowEx(window, dx, dy, &area, &area, nullptr, &uncovered, SW_INVALIDATE);
     uncovered = Inflated(uncovered, 1, 1);

@@ -25,6 +25,8 @@ struct Options
     bool HasEx(UINT anyExtended) const { return (extended & anyExtended) != 0; }
     bool AllowsRanges() const { return Has(SPS_MULTIROW | SPS_MULTICOLUMN); }
     bool HasRowLines() const { return Has(SPS_HORZLINES) || HasEx(SPS_EX_ASKROWLINES); }
+    // The dots keep their place in the window whichever way the cells scroll.
+    bool HasDottedLines() const { return Has(SPS_HORZLINES | SPS_VERTLINES) && !Has(SPS_SOLIDLINES); }
 
     // The cell that becomes current when `cell` is asked for. `topLeft` stands in for a whole row or column where
     // none may be selected.

@@ -200,11 +200,15 @@ TEST_CASE("Spread: after any action the window shows what a full repaint would")
         DWORD style;
         UINT extended;
         Look look;
+        int rowHeightExtra = 0;
     } cases[] = {
         {kLines | kRanges | SPS_CELLS | SPS_WHOLEROWS | SPS_WHOLECOLUMNS | SPS_DRAGROWS, 0, Look::Classic},
         {kLines | SPS_MULTIROW | SPS_CELLS | SPS_WHOLEROWS | WS_BORDER,
          SPS_EX_MULTIRANGE | SPS_EX_ASKROWLINES | SPS_EX_FULLLASTPAGE, Look::Themed},
         {kRanges | SPS_STRETCHLAST, SPS_EX_SELECTONRELEASE, Look::Themed},
+        // Dotted lines, scrolled by columns and rows of odd widths and heights.
+        {SPS_HORZLINES | SPS_VERTLINES | kRanges | SPS_CELLS, 0, Look::Classic, 0},
+        {SPS_HORZLINES | SPS_VERTLINES | kRanges | SPS_CELLS, 0, Look::Classic, 1},
     };
     constexpr UINT kKeys[] = {VK_UP, VK_DOWN, VK_LEFT, VK_RIGHT, VK_PRIOR, VK_NEXT, VK_HOME, VK_END, VK_TAB};
     constexpr WPARAM kHeld[] = {0, MK_SHIFT, MK_CONTROL};
@@ -213,8 +217,10 @@ TEST_CASE("Spread: after any action the window shows what a full repaint would")
     {
         Sheet s(c.style | SPS_RESIZECOLUMNS, c.extended, 40, c.look);
         for (SpreadColumn& column : s.columns)
-            column.width = 140;
+            column.width = static_cast<short>(140 + (&column - s.columns.data()));
         s.SetColumns(1);
+        if (c.rowHeightExtra)
+            s.SetMetrics({.rowNumberSample = 10000, .fixedDigits = -1, .rowHeightExtra = c.rowHeightExtra});
         const auto anyPoint = [&] { return POINT{static_cast<int>(random() % 400), static_cast<int>(random() % 240)}; };
         for (int step = 0; step < 120; ++step)
         {
