@@ -3,6 +3,8 @@
 #include "bench/picture.h"
 #include "imaging/blend/blend.h"
 
+#include <cmath>
+
 namespace
 {
 
@@ -13,15 +15,18 @@ const bench::Group g_over("image-over", [] {
     const RECT bounds{0, 0, width, height};
     const int stride = width * sizeof(VQRGBA);
 
+    bool blended = true;
     const auto over = [&] {
-        VqDibOver(to.bits, &bounds, stride, nullptr, from.bits, &bounds, stride, nullptr, sizeof(VQRGBA), nullptr);
+        blended &= VqDibOver(to.bits, &bounds, stride, nullptr, from.bits, &bounds, stride, nullptr, sizeof(VQRGBA),
+                             nullptr) == S_OK;
     };
     const auto alphaBlend = [&] {
         GdiAlphaBlend(to.dc, 0, 0, bounds.right, bounds.bottom, from.dc, 0, 0, bounds.right, bounds.bottom,
                       {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA});
         GdiFlush();
     };
-    bench::Report("image-over", bench::Ratio(over, alphaBlend, 15), 1.0);
+    const double ratio = bench::Ratio(over, alphaBlend, 15);
+    bench::Report("image-over", blended ? ratio : INFINITY, 1.0);
 });
 
 }  // namespace

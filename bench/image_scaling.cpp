@@ -3,6 +3,7 @@
 #include "bench/picture.h"
 #include "imaging/copy/copy.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace
@@ -12,9 +13,11 @@ using bench::Picture;
 
 constexpr SIZE kSmallFrame{1280, 720};
 
-void Copy(const Picture& to, const Picture& from, DWORD flags)
+// A copy that fails has done no work, so its figure is not worth having.
+bool Copy(const Picture& to, const Picture& from, DWORD flags)
 {
-    VqDibCopy(&to.header, to.bits, nullptr, 0, &from.header, from.bits, nullptr, 0, VQXCHG_MODE_GOOD | flags);
+    return VqDibCopy(&to.header, to.bits, nullptr, 0, &from.header, from.bits, nullptr, 0, VQXCHG_MODE_GOOD | flags) ==
+           S_OK;
 }
 
 double OverHalftone(DWORD flags)
@@ -27,14 +30,18 @@ double OverHalftone(DWORD flags)
                    SRCCOPY);
         GdiFlush();
     };
-    return bench::Ratio([&] { Copy(to, from, flags); }, stretch, 3);
+    bool copied = true;
+    const double ratio = bench::Ratio([&] { copied &= Copy(to, from, flags); }, stretch, 3);
+    return copied ? ratio : INFINITY;
 }
 
 const bench::Group g_copy("image-copy", [] {
     const Picture to(bench::kFullFrame);
     const Picture from(bench::kFullFrame);
     const auto copyBytes = [&] { std::memcpy(to.bits, from.bits, from.header.biSizeImage); };
-    bench::Report("image-copy", bench::Ratio([&] { Copy(to, from, 0); }, copyBytes, 31), 1.2);
+    bool copied = true;
+    const double ratio = bench::Ratio([&] { copied &= Copy(to, from, 0); }, copyBytes, 31);
+    bench::Report("image-copy", copied ? ratio : INFINITY, 1.2);
 });
 
 const bench::Group g_bilinear("image-bilinear", [] { bench::Report("image-bilinear", OverHalftone(0), 0.5); });
