@@ -3,8 +3,6 @@
 #include "plugin/object/list_editor_plugin.h"
 #include "tests/kit/test_host.h"
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <limits>
 #include <random>
@@ -102,11 +100,20 @@ public:
     ComPtr<CListEditorPlugin> object;
 };
 
+// The blocks in use on every heap of the process: the C runtime's has only part of them, for the object itself and
+// the module's lists are given out by the system's.
 double HeapBytes()
 {
+    std::vector<HANDLE> heaps(GetProcessHeaps(0, nullptr));
+    heaps.resize(GetProcessHeaps(heaps.size(), heaps.data()));
     double bytes = 0;
-    for (_HEAPINFO block{}; _heapwalk(&block) == _HEAPOK;)
-        bytes += block._useflag == _USEDENTRY ? block._size : 0;
+    for (const HANDLE heap : heaps)
+    {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
     return bytes;
 }
 
@@ -174,7 +181,7 @@ void Measure()
     large.Drain();
     const double before = HeapBytes();
     large.object.Reset();
-    bench::Report("list-bytes", (before - HeapBytes() + sizeof(CListEditorPlugin)) / rows, 32);
+    bench::Report("list-bytes", (before - HeapBytes()) / rows, 32);
 }
 
 const bench::Group g_list("list", Measure);
