@@ -22,6 +22,28 @@ auto& Groups()
     return groups;
 }
 
+// Neither success nor a short figure.
+constexpr UINT kFaultStatus = 3;
+
+// Windows, and Wine too, pass over a fault inside a window procedure, and a repaint that stopped half-way would
+// then look quick. A fault in this program's own code, which has the module linked in, ends the run instead.
+LONG WINAPI EndOnOwnFault(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    const bool isFault = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION ||
+                         record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ||
+                         record.ExceptionCode == EXCEPTION_INT_DIVIDE_BY_ZERO;
+    MEMORY_BASIC_INFORMATION region;
+    if (isFault && VirtualQuery(record.ExceptionAddress, &region, sizeof region) &&
+        region.AllocationBase == GetModuleHandleW(nullptr))
+    {
+        std::printf("exception 0x%08lX at %p\n", record.ExceptionCode, record.ExceptionAddress);
+        std::fflush(stdout);
+        TerminateProcess(GetCurrentProcess(), kFaultStatus);
+    }
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
 }  // namespace
 
 Group::Group(std::string_view name, std::function<void()> measure)
@@ -68,6 +90,7 @@ int main(int argc, char** argv)
 {
     using namespace bench;
 
+    AddVectoredExceptionHandler(FALSE, EndOnOwnFault);
     const HINSTANCE program = GetModuleHandleW(nullptr);
     AttachModule(program);
     g_prefix = argc > 1 ? argv[1] : "";
