@@ -95,8 +95,8 @@ void CheckLevel(int cycles, Usage allowed, const std::function<void(int cycle)>&
     MESSAGE(cycles, " cycles: heap ", before.heapBytes, " -> ", after.heapBytes, " bytes, ", before.heapBlocks, " -> ",
             after.heapBlocks, " blocks; GDI ", before.gdiObjects, " -> ", after.gdiObjects, "; windows and menus ",
             before.userObjects, " -> ", after.userObjects);
-    CHECK((after.heapBlocks - before.heapBlocks) / cycles <= allowed.heapBlocks);
-    CHECK((after.heapBytes - before.heapBytes) / cycles <= allowed.heapBytes);
+    CHECK(after.heapBlocks - before.heapBlocks <= allowed.heapBlocks * cycles);
+    CHECK(after.heapBytes - before.heapBytes <= allowed.heapBytes * cycles);
     CHECK(after.gdiObjects <= before.gdiObjects);
     CHECK(after.userObjects <= before.userObjects);
 }
