@@ -30,6 +30,9 @@ TEST_CASE("a message is the context's sentence and the code's text")
 {
     CHECK(Message(5, VQ_E_CANCELLED, L"100%s.mid") ==
           L"An error occurred while loading the project file 100%s.mid.\n\nThe operation was cancelled by the user.");
+    CHECK(Message(4, VQ_E_CANNOT_OPEN, L"x.wav") ==
+          L"An error occurred while opening the file x.wav.\n\nThe file could not be opened. Make sure the file exists "
+          L"and that you have access to the file/folder.");
     CHECK(Message(999, HRESULT(0x8004E999)) ==
           L"An error occurred during the current operation.\n\nError 0x8004e999 (message missing)");
     CHECK(VqErrorHandler_GetErrorMessage(L"Own [%s]", E_FAIL, nullptr) ==
@@ -104,6 +107,7 @@ TEST_CASE("the error box shows the details once, expands tokens and reads nothin
     CHECK(box.text == L"Warning: $d %s.mid\n\nThe file '%s' is in use by another operation." + block);
     CHECK(box.type == (MB_YESNO | VQMB_DETAILS));
     CHECK(VqErrorHandler_DetailsInfo(nullptr, nullptr, nullptr) == nullptr);
+    CHECK(DetailLines() == 0);
 
     VqPrintF_AddToken(L"AppName", L"Tool");
     VqErrorHandler_MsgBoxText(nullptr, VQMB_DETAILS, L"$(AppName) is 100%", FALSE);

@@ -149,6 +149,10 @@ TEST_CASE_FIXTURE(Viewers, "topics and popups reach their viewer, and HTML Help 
     CHECK(request == Request{window, L"x.hlp", HELP_CONTEXT, 7});
     CHECK(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 9, 11, table, L"x.hlp"));
     CHECK(request == Request{window, L"x.hlp", HELP_CONTEXTPOPUP, 9});
+    request = {};
+    CHECK_FALSE(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 0, 11, table, L"x.hlp"));
+    CHECK_FALSE(VqHelp_ContextPopupHelp(VQHELP_HTML, window, 0, 11, table, L"x.chm"));
+    CHECK(request == Request{});
     CHECK(VqHelp_ContextPopupHelp(VQHELP_WINHELP, window, 9, 10, nullptr, L"x.hlp"));
     CHECK(request == Request{window, L"x.hlp", HELP_QUIT, 0});
 

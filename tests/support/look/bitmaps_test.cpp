@@ -6,6 +6,8 @@
 #include "tests/support/look/canvas.h"
 #include "tests/support/program_ids.h"
 
+#include <tuple>
+
 namespace
 {
 
@@ -76,17 +78,20 @@ TEST_CASE("a marker points to its corner, lit from the top left")
     constexpr COLORREF kFill = RGB(150, 30, 0);
     const std::map<COLORREF, char> legend = {
         {kFill, 'f'}, {RGB(100, 20, 0), '#'}, {RGB(185, 105, 85), '+'}, {kWhite, '.'}};
-    const std::pair<int, std::string> cases[] = {
-        {VQMARKER_BOTTOM_LEFT, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n+f####\n+#....\n#....."},
-        {VQMARKER_BOTTOM_RIGHT, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n####f#\n....##\n.....#"},
-        {VQMARKER_TOP_LEFT, "\n++....\n+f++..\n+fff++\n+ffff#\n+ffff#\n+ffff#\n######"},
-        {VQMARKER_TOP_RIGHT, "\n....++\n..++f#\n++fff#\n+ffff#\n+ffff#\n+ffff#\n######"},
+    // A notch as high as the marker leaves no tip: the slope starts one pixel above the rectangle.
+    const std::tuple<int, int, std::string> cases[] = {
+        {VQMARKER_BOTTOM_LEFT, 4, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n+f####\n+#....\n#....."},
+        {VQMARKER_BOTTOM_RIGHT, 4, "\n++++++\n+ffff#\n+ffff#\n+ffff#\n####f#\n....##\n.....#"},
+        {VQMARKER_TOP_LEFT, 4, "\n++....\n+f++..\n+fff++\n+ffff#\n+ffff#\n+ffff#\n######"},
+        {VQMARKER_TOP_RIGHT, 4, "\n....++\n..++f#\n++fff#\n+ffff#\n+ffff#\n+ffff#\n######"},
+        {VQMARKER_TOP_LEFT, 7, "\n+++ff#\n+ffff#\n+ffff#\n+ffff#\n+ffff#\n+ffff#\n######"},
     };
-    for (const auto& [type, picture] : cases)
+    for (const auto& [type, notch, picture] : cases)
     {
+        CAPTURE(notch);
         const Canvas canvas(6, 7);
         const RECT rect{0, 0, 6, 7};
-        VqMarker_Create(canvas, &rect, type, kFill, 4);
+        VqMarker_Create(canvas, &rect, type, kFill, notch);
         CHECK(canvas.Picture(legend) == picture);
     }
 

@@ -132,6 +132,11 @@ TEST_CASE("the application data gives the owner and a bounded caption")
     VqMessageBox(VQMB_NO_OWNER, L"text", L"caption", MB_OK);
     CHECK(box.owner == nullptr);
     VqMsgBoxSetAppData(library, nullptr, kAppName);
+    BoxRecorder unowned;  // Setting the application data forgets the hook.
+    unowned.owner = main;
+    VqMessageBox(nullptr, L"text", L"caption", MB_OK);
+    CHECK(unowned.count == 1);
+    CHECK(unowned.owner == nullptr);
 }
 
 TEST_CASE("the no-UI hook logs and takes the default button, on its own thread only")

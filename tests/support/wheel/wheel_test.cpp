@@ -69,6 +69,10 @@ TEST_CASE("the focused window passes the wheel to the one under the pointer, onc
     VqWheel_UpdatePrefs(1);
     CHECK(VqWheel_PassToHover(focused, kNotch, at(100, 100)));
     CHECK(received == std::vector{kNotch | VQWHEEL_PASSED_ON});
+    EnableWindow(hovered, FALSE);
+    CHECK(VqWheel_PassToHover(focused, kNotch, at(100, 100)));
+    EnableWindow(hovered, TRUE);
+    CHECK(received.size() == 1);
 
     int id = 0;
     CHECK(VqWheel_GetControlWindow(kNotch, at(5, 5), &id) == nullptr);
@@ -84,7 +88,8 @@ TEST_CASE("the program joins the mouse driver's exceptions once, after the last 
         StoreText(HKEY_CURRENT_USER, list + other, L"Filename", L"other.exe");
 
     CHECK(VqWheel_Initialize(nullptr, 1) == ERROR_SUCCESS);
-    CHECK(VqWheel_ExcludeIntelliPointScrolling() == ERROR_SUCCESS);
+    for (int run = 0; run < 2; ++run)
+        CHECK(VqWheel_ExcludeIntelliPointScrolling() == ERROR_SUCCESS);
     CHECK(StoredText(HKEY_CURRENT_USER, list + L"\\1005", L"Filename") == L"support_test.exe");
     CHECK(StoredText(HKEY_CURRENT_USER, list + L"\\1005", L"Description") == L"Orva Application");
     CHECK(StoredNumber(HKEY_CURRENT_USER, list + L"\\1005", L"Version") == 0xFFFFFFFF);
