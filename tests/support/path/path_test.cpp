@@ -8,6 +8,7 @@
 #include "tests/kit/windows.h"
 
 #include <algorithm>
+#include <functional>
 
 TEST_CASE("a path comes apart into root, folder, name and extension")
 {
@@ -173,6 +174,8 @@ TEST_CASE("a path is shortened to a width, within its buffer")
     wchar_t text[MAX_PATH] = L"bare";
     CHECK(VqCalcPathEllipsis(dc, text, 1000));
     CHECK(text == L"...\\bare"sv);
+    CHECK(VqCalcPathEllipsisEx(dc, L"bare.mid", text, MAX_PATH, 1000) == S_OK);
+    CHECK(text == L"...\\bare.mid"sv);
 
     const TestWindow window;
     const HWND label = window.AddChild(L"STATIC", 0, {0, 0, 18 * cell.cx + 4, 20});
@@ -183,4 +186,57 @@ TEST_CASE("a path is shortened to a width, within its buffer")
     CHECK(text == L"C:\\fo...\\song.mid"sv);
     CHECK(VqFilenameFormatForCtl(nullptr, kPath, text, MAX_PATH, VQFILENAME_NAME) == VQ_S_NOT_HANDLED);
     CHECK(VqFilenameFormatForCtl(label, kPath, text, MAX_PATH, VQFILENAMESTYLE(5)) == E_INVALIDARG);
+}
+
+TEST_CASE("every call that is given a size stays within it and terminates what it copies")
+{
+    const std::wstring file = NewFolder() + L"a rather long name.text";
+    WriteBytes(file);
+    wchar_t shortForm[MAX_PATH];
+    GetShortPathNameW(file.c_str(), shortForm, MAX_PATH);
+    const ClientDc dc(nullptr);
+
+    using Copy = std::function<void(wchar_t * buffer, int size)>;
+    const std::pair<const char*, Copy> copies[] = {
+        {"name", [](wchar_t* b, int n) { VqGetFileNameWithoutPathOrExtension(L"C:\\a\\long name.ext", b, n); }},
+        {"folder", [](wchar_t* b, int n) { VqGetPathNameFromFilePath(L"C:\\a\\long name.ext", b, n); }},
+        {"root", [](wchar_t* b, int n) { VqGetRootPathFromFilePath(L"\\\\server\\share\\name", b, n); }},
+        {"long", [&](wchar_t* b, int n) { VqGetLongPathName(shortForm, b, n); }},
+        {"base", [](wchar_t* b, int n) { VqGetBasePathRelative(L"C:\\x\\f", L"D:\\backup\\x\\f", b, n); }},
+        {"rebased",
+         [](wchar_t* b, int n) { VqReplaceBasePathRelative(L"C:\\Old\\file", L"C:\\Old\\", L"D:\\", b, n); }},
+        {"ellipsis", [&](wchar_t* b, int n) { VqCalcPathEllipsisEx(dc, L"C:\\folder\\sub\\song.mid", b, n, 10); }},
+        {"bare", [&](wchar_t* b, int n) { VqCalcPathEllipsisEx(dc, L"song.mid", b, n, 1000); }},
+    };
+    for (const auto& [name, copy] : copies)
+    {
+        for (int size = 1; size <= 40; ++size)
+        {
+            CAPTURE(name);
+            CAPTURE(size);
+            GuardedBuffer<wchar_t> buffer(size);
+            std::ranges::fill(buffer, L'#');
+            copy(buffer.data(), size);
+            CHECK(std::ranges::find(buffer, L'\0') != buffer.end());
+        }
+    }
+
+    // These answer with the size they need when it does not fit, as the system does.
+    const std::pair<const char*, Copy> asks[] = {
+        {"full", [&](wchar_t* b, int n) { VqGetFullPathName(shortForm, n, b, nullptr); }},
+        {"temp", [](wchar_t* b, int n) { VqGetTempPath(n, b); }},
+        {"module", [](wchar_t* b, int n) { VqGetModuleFileName(nullptr, b, n); }},
+        {"module folder", [](wchar_t* b, int n) { VqGetModulePath(nullptr, b, n); }},
+        {"qualified", [&](wchar_t* b, int n) { VqQualifyPath(shortForm, b, n); }},
+    };
+    for (const auto& [name, ask] : asks)
+    {
+        for (int size = 1; size <= 80; ++size)
+        {
+            CAPTURE(name);
+            CAPTURE(size);
+            GuardedBuffer<wchar_t> buffer(size);
+            ask(buffer.data(), size);
+        }
+    }
 }
