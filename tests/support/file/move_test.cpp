@@ -2,6 +2,7 @@
 #include "support/file/folder.h"
 #include "support/file/move.h"
 #include "tests/kit/files.h"
+#include "tests/kit/import_hook.h"
 #include "tests/kit/test.h"
 
 #include <functional>
@@ -68,6 +69,7 @@ TEST_CASE_FIXTURE(Mover, "a move that makes no sense touches nothing")
         {parent + L"A LONG FOLDER NAME", longName, S_OK},
         {longName + L"b", longName, VQ_E_DESTINATION_INSIDE_SOURCE},
         {parent + L"x\\..\\a long folder name\\new", longName, VQ_E_DESTINATION_INSIDE_SOURCE},
+        {parent + L"a long folder name/new", longName, VQ_E_DESTINATION_INSIDE_SOURCE},
         {shortName + L"new\\er"s, longName, VQ_E_DESTINATION_INSIDE_SOURCE},
         {L"", longName, E_FAIL},
         {parent + L"new", L"rootless", E_FAIL},
@@ -194,6 +196,37 @@ TEST_CASE_FIXTURE(Mover, "a tree too large for the other volume is not begun")
     answer = [] { return E_ABORT; };
     CHECK(Move(NewFolder(L'Y'), source) == VQ_E_DISK_FULL);
     VqDeleteDirectoryTree(source.c_str(), TRUE);
+}
+
+TEST_CASE_FIXTURE(Mover, "the other volume must hold the tree's whole megabytes and a twentieth more")
+{
+    // 100 MB need 101, and 101 × 1.05 = 106.05.
+    static ULONGLONG freeMegabytes;
+    const ImportHook hook(
+        "GetDiskFreeSpaceExW",
+        +[](const wchar_t*, ULARGE_INTEGER* available, ULARGE_INTEGER* total, ULARGE_INTEGER*) WINAPI {
+            available->QuadPart = freeMegabytes << 20;
+            total->QuadPart = available->QuadPart * 2;
+            return TRUE;
+        });
+    VqDeleteDirectoryTree(source.c_str(), TRUE);
+    const std::wstring big = source + L"big";
+    WriteBytes(big);
+    {
+        const UniqueHandle file = HoldFile(big);
+        LARGE_INTEGER end{.QuadPart = 100LL << 20};
+        REQUIRE(SetFilePointerEx(file.Get(), end, nullptr, FILE_BEGIN));
+        REQUIRE(SetEndOfFile(file.Get()));
+    }
+    answer = [] { return E_ABORT; };
+    for (const auto& [megabytes, result] :
+         {std::pair{104ULL, VQ_E_DISK_FULL}, {106ULL, VQ_E_DISK_FULL}, {107ULL, E_ABORT}})
+    {
+        CAPTURE(megabytes);
+        freeMegabytes = megabytes;
+        CHECK(Move(NewFolder(L'Y'), source) == result);
+        CHECK(percents.size() == (result == E_ABORT ? 1 : 0));
+    }
 }
 
 TEST_CASE("nothing follows a link out of the tree")
