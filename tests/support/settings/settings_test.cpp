@@ -32,6 +32,8 @@ TEST_CASE_FIXTURE(Settings, "a setting is named by its number and its type")
     CHECK(StoredText(HKEY_CURRENT_USER, kKey, L"S12") == L"text");
 
     CHECK(VqGetMetric(metric, 12) == 50);
+    CHECK(VqGetMetric(metric, -12) == 50);
+    CHECK(VqGetMetricEx(metric, 12, 0, 0, 0) == 50);
     CHECK(VqGetMetricEx(metric, 12, 1, 10, 0) == 10);
     CHECK(VqGetMetricEx(metric, 13, 1, 10, 0) == 1);
     CHECK(VqGetMetricBool(metric, 12, FALSE) == TRUE);
@@ -122,6 +124,15 @@ TEST_CASE("keys are opened and deleted by name and version, and never by a path 
     VqMetric_Close(metric);
     CHECK(KeyExists(HKEY_CURRENT_USER, kKey + L"\\Sub"));
     CHECK(VqMetric_OpenSubKey(&metric, L"Software\\Orva Soundworks\\App", L"Sub") == E_FAIL);
+    REQUIRE(VqMetric_OpenSubKey(&metric, L"Software\\Orva Soundworks\\App\\6.0\\Metrics", L"Sub") == S_OK);
+    VqSetMetric(metric, 1, 60);
+    VqMetric_Close(metric);
+    REQUIRE(VqMetric_Open(&metric, L"App", 0x06000000, L"Sub") == S_OK);
+    CHECK(VqGetMetric(metric, 1) == 60);
+    CHECK(VqMetric_CloseAndDeleteKey(metric) == S_OK);
+    CHECK(KeyExists(HKEY_CURRENT_USER, L"Software\\Orva Soundworks\\App\\6.0\\Metrics"));
+    CHECK_FALSE(KeyExists(HKEY_CURRENT_USER, L"Software\\Orva Soundworks\\App\\6.0\\Metrics\\Sub"));
+    VqMetric_DeleteAll(L"App", 0x06000000);
 
     const std::wstring longest(MAX_PATH - kKey.size() - 2, L'k');
     REQUIRE(VqMetric_Open(&metric, L"App", kVersion, longest.c_str()) == S_OK);
