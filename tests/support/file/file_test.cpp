@@ -4,12 +4,14 @@
 #include "support/file/shared_folders.h"
 #include "support/file/volume.h"
 #include "tests/kit/files.h"
+#include "tests/kit/import_hook.h"
 #include "tests/kit/registry.h"
 #include "tests/kit/test.h"
 
 #include <shlobj.h>
 
 #include <regex>
+#include <tuple>
 
 namespace
 {
@@ -149,6 +151,24 @@ TEST_CASE("a volume's space comes in the unit asked for")
     CHECK(VqGetDiskFreeSpace(L"C:\\", 1 << 20) < total.QuadPart >> 20);
     CHECK(VqGetDiskFreeSpace(L"Q:\\", 0) == 0);
     CHECK(VqGetDiskFreeSpace(L"C:", 0) == 0);
+
+    static ULONGLONG available;
+    {
+        const ImportHook hook(
+            "GetDiskFreeSpaceExW", +[](const wchar_t*, ULARGE_INTEGER* free, ULARGE_INTEGER*, ULARGE_INTEGER*) WINAPI {
+                free->QuadPart = available;
+                return TRUE;
+            });
+        const std::tuple<ULONGLONG, DWORD, DWORD> cases[] = {
+            {(3ULL << 20) - 1, 1 << 20, 2}, {5ULL << 30, 1 << 20, 5 << 10}, {5ULL << 30, 0, 0xFFFFFFFF},
+            {0xFFFFFFFF, 0, 0xFFFFFFFF},    {0xFFFFFFFE, 1, 0xFFFFFFFE},
+        };
+        for (const auto& [bytes, unit, result] : cases)
+        {
+            available = bytes;
+            CHECK(VqGetDiskFreeSpace(L"C:\\", unit) == result);
+        }
+    }
 
     wchar_t text[64];
     VqFormatDiskFreeSpace(L"C:\\", text);
