@@ -58,6 +58,20 @@ TEST_CASE_FIXTURE(DialogSong, "the filter hides the checked kinds")
         dialog.Press(IDOK);
     });
     CHECK(editor.Column(kMessageColumn) == L"Sysex|Program Change|Program Change"s);
+
+    // With every box checked, system exclusive and meta events still show.
+    Open(ID_EVENT_FILTER, [&](const DialogDriver& dialog) {
+        CHECK(Toggle(dialog, {2}) == "xxxxxxxx");
+        dialog.Press(IDOK);
+    });
+    editor.ChooseTrack(-1);
+    CHECK(editor.Column(kMessageColumn) == L"Meta|Sysex"s);
+
+    // The same choice again reads nothing from the host.
+    host.ResetCalls();
+    Open(ID_EVENT_FILTER, [&](const DialogDriver& dialog) { dialog.Press(IDOK); });
+    CHECK(editor.Column(kMessageColumn) == L"Meta|Sysex"s);
+    CHECK(host.Calls(HostCall::FindFirst) == 0);
     CHECK(host.OpenBrackets() == 0);
     CHECK(!host.GetSong().UndoLabel());
 }
