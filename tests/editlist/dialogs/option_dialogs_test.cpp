@@ -146,6 +146,15 @@ TEST_CASE_FIXTURE(LooseSong, "a selection is quantized once, wherever its rows h
     Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
         CHECK(!dialog.IsEnabled(IDC_SELECTION_ONLY));
         CHECK(!dialog.IsChecked(IDC_SELECTION_ONLY));
+        dialog.Press(IDOK);
+    });
+
+    // Applied without a selection, the choice of one is forgotten.
+    editor.ChooseTrack(3);
+    Grid().Click(0, kMessageColumn);
+    Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
+        CHECK(dialog.IsEnabled(IDC_SELECTION_ONLY));
+        CHECK(!dialog.IsChecked(IDC_SELECTION_ONLY));
     });
 }
 
