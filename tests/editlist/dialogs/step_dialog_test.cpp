@@ -183,6 +183,13 @@ TEST_CASE_FIXTURE(Recording, "the notes are kept in order, edited, heard and del
         CHECK(Rows(dialog) == L""s);
         CHECK(!dialog.IsEnabled(IDC_DELETE_SELECTION));
         CHECK(GetFocus() == dialog.Control(IDC_INSERT_NOTE));
+
+        // Equal but for the duration, the shorter note comes first.
+        dialog.Type(IDC_FIELD4, L"0.1");
+        dialog.Press(IDC_INSERT_NOTE);
+        dialog.Type(IDC_FIELD4, L"0.0.120");
+        dialog.Press(IDC_INSERT_NOTE);
+        CHECK(Rows(dialog) == L"1.1.000 1 30 0.0.120|1.1.000 1 30 0.1.000|"s);
     });
 }
 
@@ -190,6 +197,18 @@ TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further
 {
     Remove(intro);
     Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        // Each step size in a measure of 4 beats of 480.
+        const wchar_t* const steps[] = {L"6.1.000", L"5.3.000", L"5.2.000", L"5.1.320", L"5.1.240", L"5.1.160",
+                                        L"5.1.120", L"5.1.080", L"5.1.060", L"5.1.040", L"5.1.030"};
+        for (int entry = 0; entry < std::ssize(steps); ++entry)
+        {
+            dialog.Choose(IDC_STEP_SIZE, entry);
+            dialog.Type(IDC_START, L"5.1");
+            PressKey(VK_UP);
+            CHECK(dialog.Text(IDC_START) == steps[entry]);
+        }
+        dialog.Choose(IDC_STEP_SIZE, L"Quarter Note");
+
         dialog.Choose(IDC_STEP_DURATION, L"Half Note");
         const struct
         {
