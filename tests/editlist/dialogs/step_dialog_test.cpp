@@ -275,6 +275,17 @@ TEST_CASE_FIXTURE(Recording, "from the conductor track the notes go to the next,
     const std::string before = Contents();
     Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
         CHECK(dialog.Entries(IDC_TRACK) == L"Track 2"s);
+        // A track made for a phrase that then cannot be added is not left behind.
+        dialog.Press(IDC_INSERT_NOTE);
+        for (const int failing : {0, 1, 2})
+        {
+            host.Fail(HostCall::InsertItem, failing, 1);
+            dialog.Press(IDC_ADD_PHRASE);
+            CHECK(Contents() == before);
+            CHECK(NotesOf(dialog).RowCount() == 1);
+        }
+        host.StopFailing();
+        dialog.Press(IDC_CLEAR_ALL);
         for (int phrase = 0; phrase < 2; ++phrase)
         {
             dialog.Press(IDC_INSERT_NOTE);
