@@ -34,7 +34,13 @@ TEST_CASE_FIXTURE(DialogSong, "each offered kind is inserted as one edit")
         CHECK(WindowText(dialog) == L"Insert MIDI Event"s);
         CHECK(dialog.Fields() == L"1.1.000 1 60 64 0 0.1.000"s);
         CHECK(ComboBox_GetCount(dialog.Control(IDC_KIND)) == std::ssize(cases));
-        dialog.Type(IDC_START, L"2.2.5");
+        // 0 is taken as the lowest channel, not refused.
+        for (const wchar_t* channel : {L"7", L"0"})
+        {
+            dialog.Type(IDC_CHANNEL, channel);
+            dialog.Type(IDC_START, L"2.2.5");
+        }
+        CHECK(dialog.Text(IDC_CHANNEL) == L"1"s);
         dialog.Type(IDC_CHANNEL, L"ch 5");
         for (auto [kind, subType, firstFields, typed, inserted] : cases)
         {
@@ -85,6 +91,21 @@ TEST_CASE_FIXTURE(DialogSong, "inserting starts at the selected row, and from wh
     other.ChooseTrack(2);
     CHECK(DialogDriver::Run(other, ID_INSERT_EVENT,
                             [](const DialogDriver& dialog) { CHECK(dialog.Fields() == L"1.1.000 [10] [64] 0"s); }));
+
+    // A stored kind that cannot be inserted, such as a tempo, gives way to the first that can.
+    const BYTE pedalKind[] = {0x00, 0x01, 0, 0, 64, 0, 0, 0}, tempoKind[] = {0, 0, 0x10, 0, 0x51, 0, 0, 0};
+    const auto kind = std::ranges::search(settings, pedalKind);
+    REQUIRE(!kind.empty());
+    std::ranges::copy(tempoKind, kind.begin());
+    TestEditor third(host);
+    REQUIRE(third.plugin.LoadSettings(settings) == S_OK);
+    third.ChooseTrack(1);
+    CHECK(DialogDriver::Run(third, ID_INSERT_EVENT, [](const DialogDriver& dialog) {
+        CHECK(dialog.Text(IDC_KIND) == L"Packed NRPN"s);
+        CHECK(dialog.Fields() == L"1.1.000 1 0 0 0 0"s);
+        dialog.Press(IDOK);
+    }));
+    CHECK(std::ranges::count(host.EventsOf(intro), RZL_KIND_NRPN, &host::Event::kind) == 1);
 }
 
 TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before the block")
