@@ -330,13 +330,18 @@ TEST_CASE("a save that cannot work says so, and spares the file where it can")
     const std::wstring folder = NewFolder();
     const std::wstring path = folder + L"kept.png";
     WriteBytes(path, "precious");
-    const VQPNGFILEOPTIONS good{VQPIXEL_RGBA32}, narrow{VQPIXEL_RGB24};
+    const VQPNGFILEOPTIONS good{VQPIXEL_RGBA32};
     std::mt19937 random(5);
     const UniqueDib dib = Decoded(RandomSample(random, {kPngRgba, 8, 2, 2}, false).file);
     BITMAPINFOHEADER empty = *dib.Get();
     empty.biWidth = 0;
 
-    CHECK(VqSaveDiskPngDib(path.c_str(), dib.Get(), nullptr, &narrow) == E_INVALIDARG);
+    // The rows are written as 8-bit blue, green, red and alpha, whatever the type says.
+    for (const VQPIXELTYPE type : {VQPIXEL_RGB24, VQPIXEL_RGBA64, VQPIXEL_GRAY8, VQPIXEL_PALETTE8})
+    {
+        const VQPNGFILEOPTIONS other{type};
+        CHECK(VqSaveDiskPngDib(path.c_str(), dib.Get(), nullptr, &other) == E_INVALIDARG);
+    }
     CHECK(VqSaveDiskPngDib(path.c_str(), &empty, nullptr, &good) == E_FAIL);
     CHECK(ReadBytes(path) == "precious");
     CHECK(VqSaveDiskPngDib(nullptr, dib.Get(), nullptr, &good) == E_INVALIDARG);
