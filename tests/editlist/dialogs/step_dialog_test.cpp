@@ -300,3 +300,16 @@ TEST_CASE_FIXTURE(Recording, "from the conductor track the notes go to the next,
     host.Undo();
     CheckOneEdit(L"Step Record", before);
 }
+
+TEST_CASE_FIXTURE(Recording, "the phrase follows its track when the host removes one before it")
+{
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_TRACK, L"100%s Drums");
+        dialog.Press(IDC_INSERT_NOTE);
+        RemoveTrack(intro);
+        dialog.Press(IDC_INSERT_NOTE);
+        dialog.Press(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    CHECK(Added(drums, 1) == Describe({NoteEvent(0, 60, kBeat, 64, 9), NoteEvent(kBeat, 60, kBeat, 64, 9)}));
+}
