@@ -204,6 +204,18 @@ TEST_CASE_FIXTURE(DialogSong, "what the host removes or refuses leaves the event
         RemoveTrack(intro);
         pressOk(dialog);
     });
+
+    // The edited event is the one that was chosen, also when the tracks before its own go.
+    editor.ChooseTrack(1);
+    Grid().Click(0, kMessageColumn);
+    Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+        RemoveTrack(conductor);
+        dialog.Type(IDC_FIELD2, L"99");
+        dialog.Press(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    REQUIRE(host.EventsOf(drums).size() == 1);
+    CHECK(host.EventsOf(drums)[0].data[1] == 99);
 }
 
 TEST_CASE_FIXTURE(DialogSong, "behind a dialog the list does not follow playback, nor open another")
