@@ -91,6 +91,7 @@ TEST_CASE_FIXTURE(Recording, "notes from the chosen port are recorded into the t
         dialog.Type(IDC_START, L"2");
         Play(NoteEvent(0, 50, 0, 70, 3));
         Play(ControlEvent(0, 1, 1));
+        Play(ShortEvent(0, RZL_KIND_NOTE_OFF, {50, 0, 40}));
         Play(NoteEvent(0, 2, 0), kPads);
         dialog.Choose(IDC_TRACK, 1);
         dialog.Choose(IDC_STEP_PORT, L"Pads");
