@@ -28,6 +28,7 @@ TEST_CASE("bounded copies and appends stay inside their buffer")
     {
         CAPTURE(c.size);
         GuardedBuffer<wchar_t> buffer(c.size);
+        CHECK(VqStringCopyN(buffer.data(), L"abcd", c.size) == c.copied);
         CHECK(VqStrCopyLen(buffer.data(), L"abcd", c.size) == std::ssize(c.copied));
         CHECK(buffer.data() == c.copied);
         CHECK(VqStringCatN(buffer.data(), L"XYZ", c.size) == c.appended);
@@ -35,6 +36,7 @@ TEST_CASE("bounded copies and appends stay inside their buffer")
 
     wchar_t kept[] = L"kept";
     CHECK(VqStringCopyN(kept, L"new", 0) == L"kept"sv);
+    CHECK(VqStringCopyN(kept, L"new", -1) == L"kept"sv);
     CHECK(VqStrCopyLen(kept, L"new", 0) == 4);
     CHECK(VqStrCopyLen(kept, L"new", -1) == 0);
     CHECK(VqStringCatN(kept, L"new", 3) == L"kept"sv);
@@ -60,4 +62,17 @@ TEST_CASE("code-page conversions are always terminated")
     CHECK(narrow.back() == '\0');
     CHECK(VqMultiByteToWide(wide.data(), "too long", 4) == 0);
     CHECK(wide.back() == L'\0');
+
+    narrow.data()[0] = 'x';
+    CHECK(VqWideToMultiByte(narrow.data(), L"", 4) == 0);
+    CHECK(narrow.data() == ""sv);
+}
+
+TEST_CASE("the next character stops on the terminator")
+{
+    const wchar_t* empty = L"";
+    const wchar_t* text = L"ab";
+    CHECK(VqStringNextChar(empty) == empty);
+    CHECK(VqStringNextChar(text) == text + 1);
+    CHECK(VqStringNextChar(text + 2) == text + 2);
 }
