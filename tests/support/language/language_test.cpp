@@ -1,3 +1,4 @@
+#include "resources/cursor_ids.h"
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"
 #include "support/language/resources.h"
@@ -105,6 +106,7 @@ TEST_CASE("strings come in the language that is set, and stay put until it chang
         VqLang_LocalizeUserName(lang, L"Ada", L"Byron", text, 32);
         CHECK(text == c.name);
     }
+    CHECK(VqLang_GetLCID(lang) == LCID_ENGLISH);
     CHECK(VqGetString(lang, 0xFFF0) == L""sv);
     CHECK(VqGetString(nullptr, IDS_SMPTE_LABEL) == L""sv);
 }
@@ -153,6 +155,11 @@ TEST_CASE("a language resource module comes first, and the module fills its gaps
     CHECK(VqFindResInstance(lang, kResource, RT_RCDATA) == module.Get());
     CHECK(VqEnumResourceLanguages(lang, 1, text, 6) == 7);
     CHECK(text == L"DEU,J"sv);
+
+    lang.Set(0);
+    CHECK(VqLang_InstFromLang(lang) == module.Get());
+    CHECK(VqGetString(lang, 0) == L"Open"sv);
+    CHECK(VqLoadString(lang, 0, text, 32) == 4);
 }
 
 TEST_CASE("dialogs come from the language instance where it has them in the language, else from the module")
@@ -187,6 +194,15 @@ TEST_CASE("dialogs come from the language instance where it has them in the lang
     check(LCID_ENGLISH, L"Name", 40);
 }
 
+TEST_CASE("without a handle, only the system's range of cursor ids goes to the system")
+{
+    const HINSTANCE library = GetModuleHandleW(L"listeditor.dll");
+    CHECK(VqLoadCursor(nullptr, IDC_ARROW) == LoadCursorW(nullptr, IDC_ARROW));
+    const HCURSOR hand = VqLoadCursor(nullptr, MAKEINTRESOURCEW(IDC_UI_HAND));
+    CHECK(hand);
+    CHECK(hand == LoadCursorW(library, MAKEINTRESOURCEW(IDC_UI_HAND)));
+}
+
 TEST_CASE("a right-to-left language mirrors the process")
 {
     const Language lang;
@@ -211,8 +227,27 @@ TEST_CASE("no slot of the text ring runs past its end")
     for (const int length : {1025, -1, INT_MAX})
         CHECK(VqGetTempStringBuffer(lang, length) == nullptr);
 
+    CHECK(VqGetTempStringBuffer(lang, 4) == first + 2);
+    CHECK(VqGetTempStringBuffer(lang, 1020) == first + 8);
+    CHECK(VqGetTempStringBuffer(lang, 1) == first);  // From 1,030, past 2,048 less the reserve.
+
     CHECK(VqGetPrintFromMultiByteString(lang, VqGetMultiByteFromPrintString(lang, L"Grüße")) == L"Grüße"sv);
     CHECK(VqGetPrintFromMultiByteString(lang, std::string(3000, 'x').c_str()) == L""sv);
+}
+
+TEST_CASE("the ring is as long as asked, but never shorter than two of its longest slots")
+{
+    // Slots of 98 characters take 100 each, and the ring starts again once fewer than 1,024 are left.
+    for (const auto& [asked, slots] : {std::pair<DWORD, int>{0, 72}, {100, 11}, {2048, 11}, {5000, 40}})
+    {
+        CAPTURE(asked);
+        const Language lang(GetModuleHandleW(nullptr), asked);
+        wchar_t* const first = VqGetTempStringBuffer(lang, 98);
+        int count = 1;
+        while (VqGetTempStringBuffer(lang, 98) != first && count < 100)
+            ++count;
+        CHECK(count == slots);
+    }
 }
 
 TEST_CASE("an application's language is kept in the registry by version")

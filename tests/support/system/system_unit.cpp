@@ -86,6 +86,8 @@ TEST_CASE("the probe survives a faulting instruction, and has found SSE2 here")
     CHECK(!sysinfo::RunsWithoutFault([] { asm volatile("ud2"); }));
     CHECK(sysinfo::RunsWithoutFault([] {}));
     CHECK(VqGetCPUSupport(VQCPU_SSE2) == VQCPU_SSE2);
+    // Any processor this runs on has a counter, conditional moves, MMX and SSE to SSE3: level 6 with them all.
+    CHECK(VqGetCPUSupport(0) == 0x1776);
     CHECK((_mm_getcsr() & 0x8040) == 0x8040);
 }
 
