@@ -40,6 +40,7 @@ TEST_CASE("conversions print plainly after a percent sign, and in the user's way
     check(L"1234.50 1,234.50", L"1234.50 1.234,50", L"%.2f $.2f", 1234.5, 1234.5);
     check(L"1234.5 1e+020", L"1234,5 1e+020", L"$g $g", 1234.5, 1e20);
     check(L"1500.000 1,500.000 1500", L"1500,000 1.500,000 1500", L"%.3z $.3z %.0z", 1500000, 1500000, 1500);
+    check(L"1.500 -0.05", L"1,500 -0,05", L"%.3z %.2z", 1500, -5);
     check(L"12,345 -1,000.25", L"12.345 -1.000,25", L"$(12345) $(-1000.25)");
     check(L". , :", L", ; :", L"%* %, %:");
 }
@@ -113,6 +114,11 @@ TEST_CASE("the setters format, cut what is too long, and leave an equal text alo
     CHECK(VqSetWindowText(edit, L"%s%9999d", longText.c_str(), 1) == kFormatBufferSize - 1);
     CHECK(VqSetDlgItemText(frame, kEdit, longText.c_str()) == 5000);
     CHECK(VqSetDlgItemText(frame, kEdit, nullptr) == 0);
+    CHECK(VqPrintF_AddToken(L"Long", longText.c_str()));
+    CHECK(VqSetDlgItemTextNoFlash(frame, kEdit, L"$(Long)") == kFormatBufferSize - 1);
+    CHECK(VqSetDlgItemTextNoFlash(frame, kEdit, (L"$(" + std::wstring(250, L'9') + L")%s").c_str(), longText.c_str()) ==
+          kFormatBufferSize - 1);
+    CHECK(VqPrintF_DeleteToken(L"Long"));
 
     CHECK(VqSetDlgItemTextNoFlash(frame, kEdit, L"%d", 42) == 2);
     SendMessageW(edit, EM_SETMODIFY, TRUE, 0);
@@ -124,6 +130,8 @@ TEST_CASE("the setters format, cut what is too long, and leave an equal text alo
     CHECK(WindowText(edit) == L"42 and 43 done\r\n");
     VqMEditPrintF(edit, nullptr);
     CHECK(WindowText(edit).empty());
+    CHECK(VqMEditPrintF(edit, L"~%s", longText.c_str()) == kFormatBufferSize - 1);
+    VqMEditPrintF(edit, nullptr);
 
     Unique<HVQLANG, VqLang_Close> lang;
     VqLang_Open(lang.Put(), GetModuleHandleW(L"listeditor.dll"), 0, 0);
