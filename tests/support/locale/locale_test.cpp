@@ -6,8 +6,9 @@
 
 TEST_CASE("the locale record is copied out as far as it is asked for")
 {
-    VqInternationals whole;
-    VqLang_GetInternationals(&whole, 1000);
+    GuardedBuffer<VqInternationals> copy(1);
+    VqLang_GetInternationals(copy.data(), 1000);
+    const VqInternationals& whole = copy[0];
     CHECK(whole.size == 796);
     CHECK(whole.languageNumber == 409);
     CHECK(whole.englishLanguageName.View() == L"English");
