@@ -77,4 +77,8 @@ TEST_CASE("the default replaces only a zero that is no number, and is clamped to
         CHECK(VqTextToDoubleTokenEx(c.text, c.fallback, 1, 8, nullptr, TRUE) == c.expected);
     }
     CHECK(VqTextToDWordTokenEx(L"3000000000", 0, 1, UINT32_MAX, nullptr) == 3'000'000'000);
+    const wchar_t* const word = L" ab";
+    const wchar_t* stop = nullptr;
+    CHECK(VqTextToDWordTokenEx(word, 5, 0, 10, &stop) == 5);
+    CHECK(stop == word + 1);
 }

@@ -48,6 +48,7 @@ TEST_CASE("integers are written plainly, or grouped as the user's locale does")
                   (lcid == LCID_GERMAN ? c.german : c.english));
         }
     }
+    CHECK(Written([](wchar_t* b) { return VqLongToText(0, b, FALSE); }) == L"0"sv);
     CHECK(Written([](wchar_t* b) { return VqLongToText(INT32_MIN, b, FALSE); }) == L"-2147483648"sv);
     CHECK(Written([](wchar_t* b) { return VqDWordToText(UINT32_MAX, b, FALSE); }) == L"4294967295"sv);
     CHECK(Written([](wchar_t* b) { return VqDWordLongToText(UINT64_MAX, b, FALSE); }) == L"18446744073709551615"sv);
