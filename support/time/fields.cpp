@@ -1,5 +1,6 @@
 #include "support/time/fields.h"
 
+#include "support/locale/locale.h"
 #include "support/number/scan.h"
 
 #include <algorithm>
@@ -7,7 +8,70 @@
 namespace position
 {
 
+namespace
+{
+
+// How many fields the text holds: its runs of digits, and a zero field for each mark after the last of them.
+size_t CountFields(const wchar_t* text)
+{
+    size_t count = 0;
+    const wchar_t* end = text;
+    for (const wchar_t* start = SkipToDigit(end); *start != 0; start = SkipToDigit(end))
+    {
+        end = SkipDigits(start);
+        ++count;
+    }
+    for (const wchar_t* mark = VqSkipWhiteSpace(end); count > 0 && *mark != 0; mark = VqSkipWhiteSpace(mark + 1))
+        ++count;
+    return count;
+}
+
+// The end of a number that begins at `start` with at most `size` digits, followed by `joins` groups of exactly
+// `size` digits, each behind the separator; null when the text does not go so.
+const wchar_t* GroupedEnd(const wchar_t* start, size_t joins, std::wstring_view separator, size_t size)
+{
+    const wchar_t* end = SkipDigits(start);
+    if (end == start || static_cast<size_t>(end - start) > size || separator.empty())
+        return nullptr;
+    for (; joins > 0; --joins)
+    {
+        if (std::wstring_view(end).substr(0, separator.size()) != separator)
+            return nullptr;
+        const wchar_t* group = end + separator.size();
+        end = SkipDigits(group);
+        if (static_cast<size_t>(end - group) != size)
+            return nullptr;
+    }
+    return end;
+}
+
+}  // namespace
+
 Fields::Fields(const wchar_t* text, size_t limit, Runs runs) : m_end(VqSkipWhiteSpace(text))
+{
+    Read(limit, runs);
+}
+
+Fields Fields::WithGroupedFirst(const wchar_t* text, size_t limit)
+{
+    Fields fields(text, 0);
+    const size_t count = CountFields(fields.m_end);
+    const VqInternationals& locale = Internationals();
+    if (limit > 0 && count > limit && locale.grouping > 0)
+    {
+        const wchar_t* start = SkipToDigit(fields.m_end);
+        if (const wchar_t* end = GroupedEnd(start, count - limit, locale.thousandsSeparator.View(),
+                                            static_cast<size_t>(locale.grouping)))
+        {
+            fields.m_digits[fields.m_count++] = {start, end};
+            fields.m_end = end;
+        }
+    }
+    fields.Read(limit, Runs::Whole);
+    return fields;
+}
+
+void Fields::Read(size_t limit, Runs runs)
 {
     for (const wchar_t* start = SkipToDigit(m_end); *start != 0 && m_count < limit; start = SkipToDigit(m_end))
     {
@@ -30,7 +94,10 @@ int32_t Fields::FromLeft(size_t index) const
 {
     int64_t value = 0;
     for (const wchar_t digit : m_digits[index])
-        value = std::min<int64_t>(value * 10 + (digit - L'0'), INT32_MAX);
+    {
+        if (IsDigit(digit))
+            value = std::min<int64_t>(value * 10 + (digit - L'0'), INT32_MAX);
+    }
     return static_cast<int32_t>(value);
 }
 

@@ -24,9 +24,15 @@ public:
     // Reads at most `limit` fields, which refer to `text`.
     Fields(const wchar_t* text, size_t limit, Runs runs = Runs::Whole);
 
+    // For texts whose first number is shown grouped: when the text holds more fields than `limit`, and its first ones
+    // are the groups of one number in the user's locale, they are read as one field. So "1,862.4.499" reads as 1862,
+    // 4 and 499 with a limit of 3, while "1,862.4" still reads as 1 and 862 and 4.
+    static Fields WithGroupedFirst(const wchar_t* text, size_t limit);
+
     size_t Count() const { return m_count; }
 
-    // A field's value, at most the largest signed 32-bit number; 0 for a field that is missing.
+    // A field's value, at most the largest signed 32-bit number; 0 for a field that is missing. The separators of a
+    // grouped field are passed over.
     int32_t FromLeft(size_t index) const;
     int32_t FromRight(size_t index) const { return index < m_count ? FromLeft(m_count - 1 - index) : 0; }
 
@@ -36,6 +42,9 @@ public:
     const wchar_t* End() const { return m_end; }
 
 private:
+    // Goes on reading from the end, up to `limit` fields in all.
+    void Read(size_t limit, Runs runs);
+
     std::array<std::wstring_view, kCapacity> m_digits;
     size_t m_count = 0;
     const wchar_t* m_end;

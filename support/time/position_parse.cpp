@@ -144,7 +144,7 @@ LONGLONG WINAPI VqTextToHMSFToken(const wchar_t* text, const _vqposfmt* format, 
 LONGLONG WINAPI VqTextToMusicTimeToken(const wchar_t* text, const _vqposfmt* format, DWORD flags, const wchar_t**)
 {
     const size_t tickFields = flags & POSF_WHOLE ? 0 : 1;
-    const Fields fields(text, 2 + tickFields);
+    const Fields fields = Fields::WithGroupedFirst(text, 2 + tickFields);
     const int base = CountsFromOne(format->type, flags) ? 1 : 0;
     const double measures = std::max(fields.FromRight(tickFields + 1) - base, 0);
     const double beats = std::max(fields.FromRight(tickFields) - base, 0);
@@ -156,7 +156,7 @@ LONGLONG WINAPI VqTextToMusicTimeToken(const wchar_t* text, const _vqposfmt* for
 
 LONGLONG WINAPI VqTextToFeetAndFramesToken(const wchar_t* text, const _vqposfmt* format, BOOL fortyPerFoot)
 {
-    const Fields fields(text, 2);
+    const Fields fields = Fields::WithGroupedFirst(text, 2);
     const double feet = fields.FromRight(1);
     return CountToNanoTime(feet * (fortyPerFoot ? kFramesPerFoot16mm : kFramesPerFoot35mm) + fields.FromRight(0),
                            format->frameRate);

@@ -69,9 +69,19 @@ TEST_CASE("every position type shows a time, and reads it back to the same text"
             const std::wstring early = Shown(shifted, 123'456'789);
             const LONGLONG read = VqTextToNanoTimeToken(early.c_str(), &shifted, FALSE, nullptr);
             if (c.type == POSFMT_BEATS || c.type > POSFMT_SMPTE_23976)
+            {
                 CHECK(read == shifted.offset);
-            else
-                CHECK(Shown(shifted, read) == early);
+                continue;
+            }
+            CHECK(Shown(shifted, read) == early);
+
+            // Numbers shown grouped are read back whole, in both forms.
+            for (const DWORD flags : {DWORD{0}, DWORD{c.type == POSFMT_CD ? 0 : POSF_WHOLE}})
+            {
+                const std::wstring shown = Shown(format, kTime, flags);
+                CHECK(Shown(format, VqTextToNanoTimeToken2(shown.c_str(), &format, 0, 0, 0, flags, nullptr), flags) ==
+                      shown);
+            }
         }
     }
 }
@@ -116,8 +126,12 @@ TEST_CASE("typed positions fill their fields from the right")
         {POSFMT_MEASURES, 0, L"0.0.480", 250},
         {POSFMT_MEASURES, POSF_WHOLE, L"2", 500},
         {POSFMT_MEASURES, POSF_ABSOLUTE, L"1.1.0", 2500},
+        {POSFMT_MEASURES, 0, L"1,000.1.000", 1'998'000},
+        {POSFMT_MEASURES, POSF_WHOLE, L"1,000.1", 1'998'000},
+        {POSFMT_MEASURES, POSF_WHOLE, L"3,1", 4000},
         {POSFMT_SMPTE_2997_DROP, 0, L"00:01:00;00", 60'060},
         {POSFMT_FEET_16MM, 0, L"2+20", 4000},
+        {POSFMT_FEET_16MM, 0, L"1,000+20", 1'600'800},
     };
     for (const auto& c : cases)
     {
