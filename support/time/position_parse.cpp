@@ -71,6 +71,16 @@ int64_t ReadTimeCode(const wchar_t* text, SmpteKind kind)
     return VqHMSFToNanoTime(&time, kCdFrameRate);
 }
 
+// The whole form of CD time shows no frames, so its last field is the seconds, as in "01:02:03".
+int64_t ReadWholeCdTime(const wchar_t* text)
+{
+    const Fields fields(text, Fields::kCapacity - 1, Fields::Runs::InPairs);
+    _smpteval time{};
+    SetWholeSeconds(time, static_cast<DWORD>(fields.FromRight(2) * kSecondsPerHour +
+                                             fields.FromRight(1) * kSecondsPerMinute + fields.FromRight(0)));
+    return VqHMSFToNanoTime(&time, kCdFrameRate);
+}
+
 // Not every reader moves `stop`.
 int64_t ReadByType(const wchar_t* text, const _vqposfmt& format, DWORD flags, const wchar_t** stop)
 {
@@ -88,7 +98,7 @@ int64_t ReadByType(const wchar_t* text, const _vqposfmt& format, DWORD flags, co
     case POSFMT_MICROSECONDS: return number::Multiply(VqTextToLongLongToken(text, stop), kNanosPerMicrosecond);
     case POSFMT_FEET_16MM:
     case POSFMT_FEET_35MM: return VqTextToFeetAndFramesToken(text, &format, format.type == POSFMT_FEET_16MM);
-    case POSFMT_CD: return ReadTimeCode(text, SMPTE_CLOCK);
+    case POSFMT_CD: return whole ? ReadWholeCdTime(text) : ReadTimeCode(text, SMPTE_CLOCK);
     default: return IsTimeCode(TimeCodeKind(format.type)) ? ReadTimeCode(text, TimeCodeKind(format.type)) : 0;
     }
 }

@@ -76,7 +76,7 @@ TEST_CASE("every position type shows a time, and reads it back to the same text"
             CHECK(Shown(shifted, read) == early);
 
             // Numbers shown grouped are read back whole, in both forms.
-            for (const DWORD flags : {DWORD{0}, DWORD{c.type == POSFMT_CD ? 0 : POSF_WHOLE}})
+            for (const DWORD flags : {DWORD{0}, DWORD{POSF_WHOLE}})
             {
                 const std::wstring shown = Shown(format, kTime, flags);
                 CHECK(Shown(format, VqTextToNanoTimeToken2(shown.c_str(), &format, 0, 0, 0, flags, nullptr), flags) ==
@@ -132,6 +132,8 @@ TEST_CASE("typed positions fill their fields from the right")
         {POSFMT_SMPTE_2997_DROP, 0, L"00:01:00;00", 60'060},
         {POSFMT_FEET_16MM, 0, L"2+20", 4000},
         {POSFMT_FEET_16MM, 0, L"1,000+20", 1'600'800},
+        {POSFMT_CD, 0, L"01:02:03", 62'040},
+        {POSFMT_CD, POSF_WHOLE, L"01:02:03", 3'723'000},
     };
     for (const auto& c : cases)
     {
