@@ -88,7 +88,9 @@ TEST_CASE("every position type shows a time, and reads it back to the same text"
 
 TEST_CASE("offset, rounding and a caller's pattern")
 {
+    CHECK(Shown(Format(POSFMT_SMPTE_30), 0) == L"00:00:00:00"sv);
     CHECK(Shown(Format(POSFMT_SMPTE_30, kSecond), 0) == L"-00:00:01:00"sv);
+    CHECK(Shown(Format(POSFMT_MEASURES), 0) == L"1.1.000"sv);
     CHECK(Shown(Format(POSFMT_MEASURES), kSecond / 2) == L"1.2.000"sv);
     CHECK(Shown(Format(POSFMT_MEASURES, kSecond), 0, POSF_ABSOLUTE) == L"0.0.000"sv);
     CHECK(Shown(Format(POSFMT_MICROSECONDS), 15) == L"2"sv);
@@ -114,11 +116,13 @@ TEST_CASE("typed positions fill their fields from the right")
         {POSFMT_TIME, 0, L"90", 90'000},
         {POSFMT_TIME, 0, L"90 ", 90'000, L" "},
         {POSFMT_TIME, 0, L".5", 500},
+        {POSFMT_TIME, 0, L"1.5", 1500},
         {POSFMT_TIME, 0, L"1:30", 1300},
         {POSFMT_TIME, 0, L" -0:01:30.25999", -90'259},
         {POSFMT_TIME, 0, L"0:0:1:2:3", 1200, L":3"},
         {POSFMT_TIME, POSF_WHOLE, L"1:30", 90'000},
         {POSFMT_TIME_AND_FRAMES, 0, L"10", 400},
+        {POSFMT_TIME_AND_FRAMES, 0, L"1:00", 1000},
         {POSFMT_TIME_AND_FRAMES, 0, L"12: ", 12'000, L" "},
         {POSFMT_TIME_AND_FRAMES, POSF_WHOLE, L"1:0:0:9", 3'600'000, L":9"},
         {POSFMT_SECONDS, 0, L"1.5s", 1500, L"s"},
@@ -143,6 +147,14 @@ TEST_CASE("typed positions fill their fields from the right")
         CHECK(VqTextToNanoTimeToken2(c.text, &format, 0, 0, 0, c.flags, &stop) == c.milliseconds * 10'000);
         CHECK(c.rest == stop);
     }
+}
+
+TEST_CASE("a single typed field is the smallest unit of the form")
+{
+    const _vqposfmt format = Format(POSFMT_MEASURES);
+    // Two ticks at 960 to the quarter and 120 quarters a minute, truncated.
+    CHECK(VqTextToNanoTimeToken(L"2", &format, FALSE, nullptr) == 2 * kSecond / 2 / 960);
+    CHECK(VqTextToNanoTimeToken(L"2", &format, TRUE, nullptr) == kSecond / 2);
 }
 
 TEST_CASE("a position's default and range")

@@ -68,6 +68,11 @@ TEST_CASE("frame counts and steps agree with the list of a day's labels")
     }
     const _smpteval leftOut = At(SMPTE_2997_DROP, 1'00'00);
     CHECK(VQSMPTE_SMPTEToFrameCount(&leftOut) == 1800);
+    for (const DWORD kind : {0, 7})
+    {
+        const _smpteval other = At(SmpteKind{kind}, 1'02'03'04);
+        CHECK(VQSMPTE_SMPTEToFrameCount(&other) == 0);
+    }
 }
 
 TEST_CASE("a frame's nano time is its exact start rounded up, and converts back")
