@@ -14,6 +14,7 @@ TEST_CASE("counts become time at any counter frequency")
         {10'000'000, 12'345'678, 1234, 1'234'567},
         {3'579'545, 3'579'545, 1000, 1'000'000},
         {3'579'545, 30, 0, 8},
+        {3'579'545, 13'960'225'500, 3'900'593, 3'900'002'179},  // 65 minutes: more whole counts than 32 bits hold.
         {10'000'000, (0x100000000ULL + 5) * 10, 4'294'967, 5},
         {5'000'000'000, 10'000'000'000, 2000, 2'000'000},
     };
@@ -35,4 +36,5 @@ TEST_CASE("only the delta functions move a start count")
     CHECK(start == began);
     CHECK(VqDeltaMillisecEx(&start) >= 20);
     CHECK(start > began);
+    CHECK(VqDeltaMillisecEx(&start) < 1000);
 }
