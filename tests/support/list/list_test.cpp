@@ -59,6 +59,10 @@ TEST_CASE("a list's capacity comes in whole steps")
         const UniqueList list = MakeList(VQLIST_IN_PLACE, 5, c.initialCount, c.growBy);
         CHECK(list->itemSize == 8);
         CHECK(list->capacity == c.capacity);
+        CHECK(VqList_ArrayForceItemCount(list.Get(), c.capacity, FALSE) == S_OK);
+        const LONGLONG item = 0;
+        CHECK(VqList_InsertItem(list.Get(), 0, &item) == S_OK);
+        CHECK(list->capacity == c.capacity + c.step);
         CHECK(VqList_ArrayForceItemCount(list.Get(), c.capacity + 1, FALSE) == S_OK);
         CHECK(list->capacity == c.capacity + c.step);
         CHECK(VqList_ArrayForceItemCount(list.Get(), 1, FALSE) == S_OK);
@@ -120,9 +124,21 @@ TEST_CASE("what a list refuses leaves it as it was")
         CHECK(VqList_GrowAllocated(list.Get(), huge) == E_OUTOFMEMORY);
         CHECK(VqList_ArrayForceItemCount(list.Get(), huge, FALSE) == E_OUTOFMEMORY);
     }
+    CHECK(VqList_MoveRange(list.Get(), 1, 0, INT_MAX) == E_FAIL);
+    CHECK(VqList_MoveRange(list.Get(), INT_MAX, 0, 2) == E_FAIL);
     CHECK(Values(list.Get()) == std::vector{1, 2, 3, 4, 5});
     CHECK(list->capacity == 16);
 
+    // Item size times capacity passes what 32 bits hold.
+    tVQLIST* wide = nullptr;
+    CHECK(VqList_CreateExZ(&wide, 0x10000, 1, 66560, VQLIST_IN_PLACE, nullptr, nullptr, nullptr) == E_OUTOFMEMORY);
+    const UniqueList large = MakeList(VQLIST_IN_PLACE, 0x10000, 1, 4);
+    CHECK(VqList_GrowAllocated(large.Get(), 0x10000) == E_OUTOFMEMORY);
+    CHECK(VqList_ArrayForceItemCount(large.Get(), 0x10001, FALSE) == E_OUTOFMEMORY);
+    CHECK(large->capacity == 4);
+
+    CHECK(VqList_DeleteList(list.Get(), 3, INT_MAX, FALSE) == S_OK);
+    CHECK(Values(list.Get()) == std::vector{1, 2, 3});
     CHECK(VqList_DeleteList(list.Get(), 2, -1, FALSE) == S_OK);
     CHECK(VqList_ArrayForceItemCount(list.Get(), 5, FALSE) == S_OK);
     CHECK(Values(list.Get()) == std::vector{1, 2, 0, 0, 0});
@@ -152,6 +168,7 @@ TEST_CASE("owned items are allocated one at a time, and outlive the list they ca
             CHECK(VqList_AllocSize(source.Get(), 1) == 1000);
 
             CHECK(VqList_MoveItemsBetweenHeapLists(list.Get(), 1, source.Get(), 2, 3) == E_FAIL);
+            CHECK(VqList_MoveItemsBetweenHeapLists(list.Get(), 1, source.Get(), 1, INT_MAX) == E_FAIL);
             CHECK(VqList_MoveItemsBetweenHeapLists(list.Get(), 1, source.Get(), 1, 2) == S_OK);
             CHECK(Values(source.Get()) == std::vector{1, 4});
         }
