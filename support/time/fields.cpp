@@ -4,6 +4,7 @@
 #include "support/number/scan.h"
 
 #include <algorithm>
+#include <cwchar>
 
 namespace position
 {
@@ -35,7 +36,7 @@ const wchar_t* GroupedEnd(const wchar_t* start, size_t joins, std::wstring_view 
         return nullptr;
     for (; joins > 0; --joins)
     {
-        if (std::wstring_view(end).substr(0, separator.size()) != separator)
+        if (std::wcsncmp(end, separator.data(), separator.size()) != 0)
             return nullptr;
         const wchar_t* group = end + separator.size();
         end = SkipDigits(group);

@@ -229,4 +229,12 @@ TEST_CASE("records of zeros or of extremes give an answer")
     }
     const _vqposfmt noRate{};
     CHECK(VqTextToHMSFToken(L"2:10", &noRate, FALSE, nullptr) == 2 * kSecond);
+
+    const ScopedUserLocale english(LCID_ENGLISH);
+    std::wstring grouped = L"1";
+    for (int group = 0; group < 20'000; ++group)
+        grouped += L",000";
+    const _vqposfmt measures = Format(POSFMT_MEASURES);
+    CHECK(VqTextToNanoTimeToken((grouped + L".1.0").c_str(), &measures, FALSE, nullptr) ==
+          VqTextToNanoTimeToken(L"2147483647.1.0", &measures, FALSE, nullptr));
 }
