@@ -248,6 +248,12 @@ TEST_CASE("the ring is as long as asked, but never shorter than two of its longe
             ++count;
         CHECK(count == slots);
     }
+    for (const DWORD huge : {0x7FFFFFFFUL, 0xFFFFFFFFUL})
+    {
+        HVQLANG none = reinterpret_cast<HVQLANG>(1);
+        CHECK(VqLang_Open(&none, GetModuleHandleW(nullptr), 0, huge) == E_OUTOFMEMORY);
+        CHECK(none == nullptr);
+    }
 }
 
 TEST_CASE("an application's language is kept in the registry by version")
