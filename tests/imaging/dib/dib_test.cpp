@@ -43,6 +43,24 @@ TEST_CASE("every pixel type makes a DIB that is classified as that type")
     }
 }
 
+TEST_CASE("a DIB's own rows start behind the entries it reserved, and are whole words")
+{
+    UniqueDib indexed;
+    REQUIRE(VqDibAlloc(indexed.Put(), VQPIXEL_PALETTE8, 1, 1, nullptr, 0, VQDIB_ZEROINIT) == S_OK);
+    auto* bytes = reinterpret_cast<BYTE*>(indexed.Get());
+    bytes[40 + 4 * 7 + 2] = 3;
+    bytes[40 + 4 * 255] = 7;
+    VQRGBA16 color;
+    CHECK(VqDibGetPixel(indexed.Get(), nullptr, 0, 0, 0, &color) == S_OK);
+    CHECK(color == VQRGBA16{0, 0, 0x300, 0xFFFF});
+
+    UniqueDib bilevel;
+    REQUIRE(VqDibAlloc(bilevel.Put(), VQPIXEL_GRAY1, 1, 2, nullptr, 0, VQDIB_ZEROINIT) == S_OK);
+    reinterpret_cast<BYTE*>(bilevel.Get())[40 + 4 * 1 + 4] = 0x80;
+    CHECK(VqDibGetPixel(bilevel.Get(), nullptr, 0, 0, 0, &color) == S_OK);
+    CHECK(color.red == 0xFFFF);
+}
+
 TEST_CASE("headers from elsewhere are classified by bit counts")
 {
     const std::tuple<HeaderWithMasks, int, bool> cases[] = {
