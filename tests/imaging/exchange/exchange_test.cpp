@@ -22,7 +22,7 @@ TEST_CASE("modes expand into flags, and only some pairs work in 8 bits")
 {
     const std::array<DWORD, 4> cases[] = {
         {28, 28, 0, 0},     {28, 29, 1, 0x180}, {27, 24, 2, 0x1C0}, {28, 28, 0x0F05FE03, 0x0705F1E0},
-        {28, 28, 4, 0x1F0}, {28, 28, 5, 5},     {28, 20, 0, 0x10},  {23, 28, 3, 0x1F0}};
+        {28, 28, 4, 0x1F0}, {28, 28, 5, 5},     {28, 20, 0, 0x10},  {20, 28, 0, 0x10}, {23, 28, 3, 0x1F0}};
     VQXCHG exchange;
     for (const auto [to, from, flags, effective] : cases)
     {
@@ -79,13 +79,17 @@ TEST_CASE("interpolating readers")
 
 TEST_CASE("a one-bit reader finds its right neighbour in the next byte")
 {
-    const TestImage image(VQPIXEL_GRAY1, 9, 1);
+    const TestImage image(VQPIXEL_GRAY1, 9, 2);
     image.Top()[1] = 0x80;
+    image.Row(1)[0] = 0x01;
     VQXCHG x = ReaderOf(image, 3);
     x.source.bit = 7;
     x.xWeight = kOnePixel / 2;
     x.readInterpolated(&x);
     CHECK(x.pixels[0].wide.red == 32767);
+    x.read2x2(&x);
+    CHECK(Levels{x.pixels[0].wide.red, x.pixels[1].wide.red, x.pixels[2].wide.red, x.pixels[3].wide.red} ==
+          Levels{0, 65535, 65535, 0});
 }
 
 TEST_CASE("the box average takes whole pixels only")
@@ -110,6 +114,7 @@ TEST_CASE("single pixels")
     CHECK(color == VQRGBA16{32896, 32896, 32896, 65535});
     CHECK(VqDibGetPixel(gray.Header(), gray.Bits(), gray.Stride(), 1, 0, &color) == E_NOTIMPL);
     CHECK(VqDibSetPixel(gray.Header(), gray.Bits(), gray.Stride(), 0, -1, &color) == E_INVALIDARG);
+    CHECK(VqDibSetPixel(gray.Header(), gray.Bits(), gray.Stride(), 1, 0, &color) == E_INVALIDARG);
 
     const TestImage indexed(VQPIXEL_PALETTE4, 4, 1, {}, {GrayPixel(0), GrayPixel(255), GrayPixel(130)});
     CHECK(VqDibSetPixel(indexed.Header(), indexed.Bits(), 0, 2, 0, &color) == S_OK);

@@ -140,3 +140,40 @@ TEST_CASE("key mask and key edge")
     }
     CHECK(!Prepare<BYTE>(MakeOp(VQXCHGOP_KEY_SHADOW), {}).keyMask);
 }
+
+TEST_CASE("operations at the ends of their amounts and tolerances")
+{
+    // Over by a top alpha of nothing keeps the pixel underneath; by a full one it reaches the top colour within a step.
+    const auto withAlpha = [](auto top, int alpha) {
+        top.alpha = static_cast<decltype(top.alpha)>(alpha);
+        return top;
+    };
+    const VQXCHGOP over{VQXCHGOP_OVER};
+    CHECK(One(over, kUnder8, withAlpha(kTop8, 0)) == kUnder8);
+    CHECK(One(over, kUnder16, withAlpha(kTop16, 0)) == kUnder16);
+    const VQRGBA opaque8 = withAlpha(kTop8, 255);
+    const VQRGBA16 opaque16 = withAlpha(kTop16, 65535);
+    CHECK(IsNear(One(over, kUnder8, opaque8), opaque8, 1));
+    CHECK(IsNear(One(over, kUnder16, opaque16), opaque16, 1));
+
+    // A key of tolerance 0 keeps the pixel underneath only where the top one is the key itself.
+    const VQXCHGOP key{VQXCHGOP_KEY, {{1000, 65000, 18000}, 0}, {{10, 250, 70}, 0}};
+    CHECK(One(key, kUnder8, kTop8) == kUnder8);
+    CHECK(One(key, kUnder16, kTop16) == kUnder16);
+    CHECK(One(key, kUnder8, VQRGBA{10, 250, 71, 180}) == VQRGBA{10, 250, 71, 180});
+    CHECK(One(key, kUnder16, VQRGBA16{1000, 64999, 18000, 50000}) == VQRGBA16{1000, 64999, 18000, 50000});
+
+    // The nibble blend cannot reach white.
+    VQXCHGOP full{VQXCHGOP_BLEND};
+    full.narrow.amount = 255;
+    CHECK(One(full, GrayPixel(255), GrayPixel(255), 0) == GrayPixel(225));
+    CHECK(LastOfFour(full, GrayPixel(0), GrayPixel(255), 0) == GrayPixel(225));
+
+    // Adding does not clamp.
+    VQXCHGOP add{VQXCHGOP_ADD};
+    add.wide.amount = 65535;
+    constexpr VQRGBA16 kBright{60000, 60000, 60000, 60000};
+    constexpr VQRGBA16 kWrapped{54463, 54463, 54463, 54463};
+    CHECK(One(add, kBright, kBright) == kWrapped);
+    CHECK(LastOfFour(add, kBright, kBright) == kWrapped);
+}
