@@ -93,6 +93,24 @@ TEST_CASE("fixed-point rectangles")
         CHECK(Copy(to, &rect, TestImage(type, 2, Levels(2, 200)), nullptr, flags | VQDIB_FIXEDRECTS) == S_OK);
         CHECK(to.GetLevels() == expected);
     }
+
+    // Without fractions they are whole pixels, whichever way the copy then goes.
+    const RECT toPixels{1, 0, 6, 2}, fromPixels{1, 0, 4, 1};
+    const auto fixed = [](RECT r) {
+        return RECT{r.left * kOnePixel, r.top * kOnePixel, r.right * kOnePixel, r.bottom * kOnePixel};
+    };
+    const RECT toFixed = fixed(toPixels), fromFixed = fixed(fromPixels);
+    for (const VQPIXELTYPE type : {VQPIXEL_RGB24, VQPIXEL_RGB32, VQPIXEL_GRAY4})
+        for (const DWORD mode : {0, 3, 4})
+        {
+            CAPTURE(type);
+            CAPTURE(mode);
+            const TestImage from(type, 5, {0, 70, 140, 210, 255});
+            const TestImage whole(type, 7, 3), inFixedPoint(type, 7, 3);
+            CHECK(Copy(whole, &toPixels, from, &fromPixels, mode) == S_OK);
+            CHECK(Copy(inFixedPoint, &toFixed, from, &fromFixed, mode | VQDIB_FIXEDRECTS) == S_OK);
+            CHECK(inFixedPoint.GetLevels() == whole.GetLevels());
+        }
 }
 
 TEST_CASE("less than a pixel of the destination is drawn by the scalers only")
@@ -195,6 +213,7 @@ TEST_CASE("a field is copied, and the other made from its neighbours")
     const TestImage to(VQPIXEL_GRAY8, 1, 2);
     const RECT twoAndAHalf{0, 0, kOnePixel, 5 * kOnePixel / 2};
     CHECK(CopyField(to, nullptr, from, nullptr, VQFIELD_EVEN) == E_NOTIMPL);
+    CHECK(to.GetLevels() == Levels{0, 0});
     CHECK(CopyField(to, nullptr, from, &twoAndAHalf, VQFIELD_EVEN, VQDIB_FIXEDRECTS) == S_OK);
     CHECK(to.GetLevels() == Levels{10, 10});
 }
