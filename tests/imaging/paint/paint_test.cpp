@@ -29,10 +29,12 @@ TEST_CASE("a flip exchanges the rows of its rectangle, down to the nibble")
     const TestImage image(VQPIXEL_PALETTE4, 6, 3, {}, {GrayPixel(0)});
     for (int y = 0; y < 3; ++y)
         std::memset(image.Row(y), 0x11 * (y + 1), 3);
+    image.Row(0)[0] = 0x15;
     const RECT rect{1, 0, 5, 9};
     CHECK(VqDibFlip(image.Header(), image.Bits(), &rect, image.Stride(), TRUE, FALSE) == S_OK);
+    CHECK(image.GetLevels() == Levels{1, 5, 1, 1, 1, 1, 2, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3});
     CHECK(VqDibFlip(image.Header(), image.Bits(), &rect, image.Stride(), FALSE, TRUE) == S_OK);
-    CHECK(image.GetLevels() == Levels{1, 3, 3, 3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 1, 1, 1, 1, 3});
+    CHECK(image.GetLevels() == Levels{1, 3, 3, 3, 3, 1, 2, 2, 2, 2, 2, 2, 3, 5, 1, 1, 1, 3});
 }
 
 TEST_CASE("red and blue are swapped")
@@ -93,6 +95,8 @@ TEST_CASE("painting refuses the types that it does not handle")
     const VQRGBAFLOAT black{};
     CHECK(VqDibFlip(image.Header(), image.Bits(), nullptr, 0, FALSE, TRUE) == E_NOTIMPL);
     CHECK(VqDibSwapRB(image.Header(), image.Bits(), nullptr, 0) == E_NOTIMPL);
+    const TestImage indexed(VQPIXEL_PALETTE8, 1, 1, {}, {GrayPixel(0)});
+    CHECK(VqDibSwapRB(indexed.Header(), indexed.Bits(), nullptr, 0) == E_NOTIMPL);
     CHECK(VqDibFadeToColor(image.Header(), image.Bits(), nullptr, 0, &black, 1, FALSE, 0) == E_NOTIMPL);
     image.Header()->biBitCount = 7;
     CHECK(VqDibFlip(image.Header(), image.Bits(), nullptr, 0, FALSE, TRUE) == E_INVALIDARG);
