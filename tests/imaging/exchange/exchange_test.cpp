@@ -22,7 +22,8 @@ TEST_CASE("modes expand into flags, and only some pairs work in 8 bits")
 {
     const std::array<DWORD, 4> cases[] = {
         {28, 28, 0, 0},     {28, 29, 1, 0x180}, {27, 24, 2, 0x1C0}, {28, 28, 0x0F05FE03, 0x0705F1E0},
-        {28, 28, 4, 0x1F0}, {28, 28, 5, 5},     {28, 20, 0, 0x10},  {20, 28, 0, 0x10}, {23, 28, 3, 0x1F0}};
+        {28, 28, 4, 0x1F0}, {28, 28, 5, 5},     {28, 20, 0, 0x10},  {20, 28, 0, 0x10},
+        {23, 28, 3, 0x1F0}};
     VQXCHG exchange;
     for (const auto [to, from, flags, effective] : cases)
     {
