@@ -42,6 +42,7 @@ TEST_CASE("blend modes at their limits")
         {VQOVERLAY_CUT, {200, 200, 200, 100}, {0, 0, 0, 101}, {}},
         {VQOVERLAY_DODGE, {0, 2, 255, 1}, {255, 255, 255, 2}, {0, 255, 255, 3}},
         {VQOVERLAY_BURN, {0, 253, 255, 1}, {0, 0, 0, 2}, {0, 0, 255, 1}},
+        {VQOVERLAY_SCREEN, {30, 127, 128, 1}, {255, 0, 255, 2}, {255, 127, 255, 3}},
     };
     for (auto [mode, pixel, source, expected] : cases)
     {
@@ -50,8 +51,28 @@ TEST_CASE("blend modes at their limits")
     }
 }
 
+TEST_CASE("at no opacity the colours stay, and the alphas follow each mode's rule")
+{
+    constexpr VQRGBA kDestination{30, 127, 128, 200};
+    constexpr VQRGBA kSource{220, 90, 160, 100};
+    const VQRGBA kept{30, 127, 128, 200}, added{30, 127, 128, 255}, least{30, 127, 128, 100};
+    const VQRGBA expected[] = {{30, 100, 100, 100}, added, added, added, added, kept, least, kept, added, added};
+    for (int index = 0; index < std::ssize(expected); ++index)
+    {
+        CAPTURE(index);
+        VQRGBA pixel = kDestination;
+        VqOverlay_GetCompositor(index)->blendPixel(&pixel, &kSource, 0x100);
+        CHECK(pixel == expected[index]);
+    }
+}
+
 TEST_CASE("unknown blend modes are not found")
 {
+    // A mode that is not offered.
+    const GUID softLight{0xCB058526, 0x8B8C, 0x46F3, {0xB3, 0x04, 0x6E, 0x16, 0x94, 0x36, 0x8F, 0xBF}};
+    CHECK(VqOverlay_GetCompositor(&softLight) == nullptr);
+    CHECK(VqOverlay_GetCompositorIndex(&softLight) == -1);
+
     GUID id{};
     CHECK(VqOverlay_GetCompositor(-1) == nullptr);
     CHECK(VqOverlay_GetCompositor(10) == nullptr);
