@@ -42,6 +42,16 @@ TEST_CASE("bytes are truncated, and a grey survives the round trip")
         VQHSL_To_VQRGBA(&color, &hsl);
         CHECK(color == expected);
     }
+    const std::pair<VQRGBA, VQHSL> fromBytes[] = {
+        {{0, 0, 255, 255}, {0, 1, 0.5}}, {{255, 0, 0, 255}, {2.0 / 3, 1, 0.5}}, {GrayPixel(128), {0, 0, 128 / 255.0}}};
+    for (const auto& [color, expected] : fromBytes)
+    {
+        VQHSL hsl;
+        VQRGBA_To_VQHSL(&hsl, &color);
+        CHECK(hsl.hue == doctest::Approx(expected.hue));
+        CHECK(hsl.saturation == doctest::Approx(expected.saturation));
+        CHECK(hsl.lightness == doctest::Approx(expected.lightness));
+    }
     for (int level = 0; level < 256; ++level)
     {
         VQRGBA color = GrayPixel(level);
