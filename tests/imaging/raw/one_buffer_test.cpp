@@ -101,6 +101,10 @@ TEST_CASE("one-buffer operations on bytes and on floats")
         CHECK(floats == expectedFloats);
     }
     CHECK(prepare(4)(nullptr, 4) == E_NOTIMPL);
+
+    VQRGBA white = GrayPixel(255);
+    CHECK(VqDibPremultiply(&white, &kLonePixel, 0, nullptr, sizeof white) == S_OK);
+    CHECK(white == VQRGBA{254, 254, 254, 255});
 }
 
 TEST_CASE("a channel is visited row by row")
