@@ -118,7 +118,8 @@ TEST_CASE("accumulating adds a shifted source")
     const std::tuple<int, double, double, double, HRESULT, Levels> cases[] = {
         {3, 7.0, 0, 0, S_OK, {50, 90, 255, 210}},     {3, 0.5, 0.5, 0, S_OK, {40, 50, 255, 110}},
         {3, 1.0, -1, 1, S_OK, {10, 130, 250, 10}},    {3, -1.0, 0, 0, S_OK, {10, 10, 250, 10}},
-        {2, 1.0, 0, 0, E_NOTIMPL, {10, 10, 250, 10}}, {4, 1.0, 0, 0, E_NOTIMPL, {10, 10, 250, 10}},
+        {3, 1.0, 0, 0, S_OK, {50, 90, 255, 210}},     {2, 1.0, 0, 0, E_NOTIMPL, {10, 10, 250, 10}},
+        {4, 1.0, 0, 0, E_NOTIMPL, {10, 10, 250, 10}},
     };
     for (const VQPIXELTYPE type : {VQPIXEL_RGB32, VQPIXEL_RGBAFLOAT})
         for (const auto& [mode, weight, dx, dy, result, expected] : cases)
