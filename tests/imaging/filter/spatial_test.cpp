@@ -26,12 +26,17 @@ TEST_CASE("3 x 3 filters repeat the edge pixels")
         {{0, 0, 0, 0, 0, 2, 0, 1, 0}, 4, {0, 0, 8, 0, 16, 24}},
         {{0, -1, 0, -1, 5, -1, 0, -1, 0}, 1, {255, 0, 0, 0, 0, 96}},
         {{0, 0, 0, 0, INT_MIN, 0, 0, 0, 0}, INT_MIN, {160, 0, 0, 0, 0, 32}},
+        {{0, 0, 0, 0, 1, 0, 0, 0, 0}, 1, {160, 0, 0, 0, 0, 32}},
+        {{-1, -1, -1, -1, -1, -1, -1, -1, -1}, 1, {0, 0, 0, 0, 0, 0}},
     };
     for (const VQPIXELTYPE type : kBothWidths)
     {
         const TestImage from(type, 3, {160, 0, 0, 0, 0, 32}), to(type, 3, 2);
         CHECK(RunBetween(VqDibFieldBlend, to, from) == S_OK);
         CHECK(to.GetLevels() == Levels{90, 32, 6, 30, 16, 18});
+        const TestImage lone(type, 1, Levels{77}), blurred(type, 1, 1);
+        CHECK(RunBetween(VqDibBlur, blurred, lone) == S_OK);
+        CHECK(blurred.GetLevels() == Levels{77});
         for (const auto& [weights, divisor, expected] : kernels)
         {
             CHECK(RunBetween(VqDib3x3Convolution, to, from, weights.data(), divisor) == S_OK);
