@@ -150,9 +150,15 @@ TEST_CASE("averaging")
         {VqDibScale_BiCubic, {4, 1}, 8, {0, 0, 1, 1, 1, 1, 2, 2, 0, 1, 1, 2, 2, 2, 3, 3}, {0, 1, 2, 2}},
         {VqDibScale_Bilinear, {2, 2}, 3, {0, 0, 0, 0, 90, 0, 0, 0, 180}, {10, 10, 10, 90}},
         {VqDibScale_Bilinear, {1, 1}, 300, steps, {127}},
+        {VqDibScale_Bilinear,
+         {4, 1},
+         8,
+         {0, 0, 1, 1, 1, 1, 2, 3, 0, 1, 1, 2, 2, 2, 2, 3},
+         {0, 1, 2, 2}},  // Halves to even.
         // Sums that need more than 32 bits.
         {VqDibScale_Bilinear, {1, 1}, 900, Levels(900, 255), {255}},
         {VqDibScale_BiCubic, {1, 1}, 1, Levels(900, 255), {255}},
+        {VqDibScale_BiCubic, {1, 1}, 900, Levels(900, 255), {255}},
         {VqDibScale_Bilinear, {1, 1}, 30, Levels(900, 255), {255}},
     };
     std::fesetround(FE_UPWARD);
