@@ -51,8 +51,12 @@ Palette Choose(const Palette& pixels, int entries)
 TEST_CASE("the inverse colour map grows each entry's region as the model does")
 {
     std::mt19937 random(2);
+    Palette full(256);
+    for (VQRGBA& entry : full)
+        entry = std::bit_cast<VQRGBA>(static_cast<DWORD>(random() & 0xFFFFFF));
     for (const Palette& palette :
-         {Palette{GrayPixel(255), GrayPixel(8), GrayPixel(250)}, RandomPalette(random, VQPIXEL_PALETTE8)})
+         {Palette{GrayPixel(255), GrayPixel(8), GrayPixel(250)}, Palette{GrayPixel(0), GrayPixel(255)},
+          RandomPalette(random, VQPIXEL_PALETTE8), full})
         CHECK((MapOf(palette) == MapModel(palette)));
 }
 
