@@ -126,6 +126,7 @@ TEST_CASE("the dither spreads its errors and leaves three edges alone")
         {{0, 127, 100, 0, 0, 159, 66, 0, 0, 0, 0, 0}, {9, 255, 0, 9, 9, 255, 0, 9, 9, 9, 9, 9}},
         {{0, 127, 100, 0, 0, 158, 67, 0, 0, 0, 0, 0}, {9, 255, 0, 9, 9, 0, 255, 9, 9, 9, 9, 9}},
         {{0, 127, 100, 0, 0, 158, 66, 0, 0, 0, 0, 0}, {9, 255, 0, 9, 9, 0, 0, 9, 9, 9, 9, 9}},
+        {{0, 126, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {9, 0, 0, 9, 9, 0, 0, 9, 9, 9, 9, 9}},
     };
     for (const VQPIXELTYPE type : {VQPIXEL_RGB32, VQPIXEL_RGBAFLOAT})
         for (const auto& [source, expected] : cases)
