@@ -168,22 +168,31 @@ TEST_CASE("a copy within one image moves the picture")
 
 TEST_CASE("a copy that cannot be made says so")
 {
-    const TestImage good(VQPIXEL_RGB24, 2, 2);
-    const TestImage bad(VQPIXEL_PALETTE8, 2, 2, {}, {GrayPixel(0)});
-    const RECT outside{5, 5, 7, 7};
-    CHECK(Copy(good, &outside, bad, nullptr, 0) == S_OK);
+    // Whole pixels, and fractions that go through the sub-pixel loop.
+    const RECT fraction{kOnePixel / 2, 0, 2 * kOnePixel, 2 * kOnePixel};
+    const std::pair<DWORD, const RECT*> ways[] = {{0, nullptr}, {VQXCHG_MODE_GOOD | VQDIB_FIXEDRECTS, &fraction}};
+    for (const auto& [flags, rect] : ways)
+    {
+        CAPTURE(flags);
+        const TestImage good(VQPIXEL_RGB24, 2, 2);
+        const TestImage bad(VQPIXEL_PALETTE8, 2, 2, {}, {GrayPixel(0)});
+        const int unit = flags & VQDIB_FIXEDRECTS ? kOnePixel : 1;
+        const RECT outside{5 * unit, 5 * unit, 7 * unit, 7 * unit};
+        CHECK(Copy(good, &outside, bad, nullptr, flags) == S_OK);
 
-    bad.Header()->biClrUsed = 0;
-    CHECK(Copy(bad, nullptr, good, nullptr, 0) == E_INVALIDARG);
-    bad.Header()->biHeight = -2;
-    CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_INVALIDARG);
-    bad.Header()->biHeight = 2;
-    bad.Header()->biCompression = BI_RLE8;
-    CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_NOTIMPL);
-    bad.Header()->biCompression = BI_RGB;
-    bad.Header()->biBitCount = 7;
-    CHECK(Copy(good, nullptr, bad, nullptr, 0) == E_NOTIMPL);
-    CHECK(Copy(bad, nullptr, good, nullptr, 0) == E_NOTIMPL);
+        bad.Header()->biClrUsed = 0;
+        CHECK(Copy(bad, rect, good, nullptr, flags) == E_INVALIDARG);
+        bad.Header()->biHeight = -2;
+        CHECK(Copy(good, rect, bad, nullptr, flags) == E_INVALIDARG);
+        bad.Header()->biHeight = 2;
+        bad.Header()->biCompression = BI_RLE8;
+        CHECK(Copy(good, rect, bad, nullptr, flags) == E_NOTIMPL);
+        bad.Header()->biCompression = BI_RGB;
+        bad.Header()->biBitCount = 7;
+        CHECK(Copy(good, rect, bad, nullptr, flags) == E_NOTIMPL);
+        CHECK(Copy(bad, rect, good, nullptr, flags) == E_NOTIMPL);
+        CHECK(good.GetLevels() == Levels(4, 0));
+    }
 }
 
 TEST_CASE("a field is copied, and the other made from its neighbours")
