@@ -97,6 +97,10 @@ TEST_CASE("painting refuses the types that it does not handle")
     CHECK(VqDibSwapRB(image.Header(), image.Bits(), nullptr, 0) == E_NOTIMPL);
     const TestImage indexed(VQPIXEL_PALETTE8, 1, 1, {}, {GrayPixel(0)});
     CHECK(VqDibSwapRB(indexed.Header(), indexed.Bits(), nullptr, 0) == E_NOTIMPL);
+    // A header that counts no entries implies all 256 for reading, but writing needs a counted palette.
+    const TestImage uncounted(VQPIXEL_PALETTE8, 1, 1, {}, std::vector<VQRGBA>(256));
+    uncounted.Header()->biClrUsed = 0;
+    CHECK(VqDibFillRect(uncounted.Header(), uncounted.Bits(), nullptr, 0, &black, 0) == E_INVALIDARG);
     CHECK(VqDibFadeToColor(image.Header(), image.Bits(), nullptr, 0, &black, 1, FALSE, 0) == E_NOTIMPL);
     image.Header()->biBitCount = 7;
     CHECK(VqDibFlip(image.Header(), image.Bits(), nullptr, 0, FALSE, TRUE) == E_INVALIDARG);
