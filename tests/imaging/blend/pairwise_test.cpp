@@ -68,7 +68,10 @@ TEST_CASE("channels are copied, and callbacks get their addresses in order")
     CHECK((
         calls ==
         Calls{{&to[0], &from[0]}, {&to[1], &from[1]}, {&to[0].green, &from[0].alpha}, {&to[1].green, &from[1].alpha}}));
-    CHECK(VqDibCustomBlend(to, &bounds, 0, nullptr, from, &bounds, 0, nullptr, 16, nullptr, nullptr) == E_POINTER);
+    // The callback is checked before the rectangles, which differ here.
+    const RECT one{0, 0, 1, 1};
+    CHECK(VqDibCustomBlend(to, &bounds, 0, &one, from, &bounds, 0, nullptr, 16, nullptr, nullptr) == E_POINTER);
+    CHECK(VqDibChannelOp(to, &bounds, 0, &one, 1, from, &bounds, 0, nullptr, 3, 16, nullptr, nullptr) == E_POINTER);
 
     CHECK(VqDibChannelCopyUnscaled(to, &bounds, 0, nullptr, 2, from, &bounds, 0, nullptr, 1, 16) == S_OK);
     CHECK((to[0] == VQRGBAFLOAT{0, 0, 2, 0} && to[1] == VQRGBAFLOAT{0, 0, 6, 0}));
