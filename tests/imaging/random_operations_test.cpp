@@ -203,7 +203,7 @@ TEST_CASE("random operations keep to their rectangles")
         to.Randomize(random);
         from.Randomize(random);
 
-        const DWORD flags = (random() & 0x0F03F0F0 & (random() % 2 ? ~0 : ~VQCOPY_FEATHER_EDGES)) | random() % 6;
+        const DWORD flags = (random() & 0x0FFFF0F0 & (random() % 2 ? ~0 : ~VQCOPY_FEATHER_EDGES)) | random() % 6;
         const int unit = flags & VQDIB_FIXEDRECTS ? kOnePixel : 1;
         const Trial trial{to, from, RandomRect(random, to.size, unit), RandomRect(random, from.size, unit), flags};
         changed += ChangesOnlyRect(trial, unit, [&] {
