@@ -195,6 +195,19 @@ TEST_CASE("a copy that cannot be made says so")
     }
 }
 
+TEST_CASE("a palette source that counts no entries is read as a full one")
+{
+    std::vector<VQRGBA> palette(16);
+    palette[15] = {10, 20, 30, 0};
+    const TestImage from(VQPIXEL_PALETTE4, 2, 1, {}, palette);
+    from.Header()->biClrUsed = 0;
+    from.Top()[0] = 0xF0;
+    const TestImage to(VQPIXEL_RGB32, 2, 1);
+    CHECK(Copy(to, nullptr, from, nullptr, 0) == S_OK);
+    CHECK(to.At(0) == VQRGBA{10, 20, 30, 255});
+    CHECK(to.At(1) == VQRGBA{0, 0, 0, 255});
+}
+
 TEST_CASE("a field is copied, and the other made from its neighbours")
 {
     const TestImage from(VQPIXEL_RGB24, 1, {10, 100, 31, 200});
