@@ -57,7 +57,7 @@ TEST_CASE_FIXTURE(PluginFixture, "selection and filter choose the rows, and each
 
 TEST_CASE_FIXTURE(PluginFixture, "tracks and blocks are found by index and by key")
 {
-    host.AddTrack({}, {.name = L"Drums", .channel = 9});
+    host.AddTrack({Marked(5, 41)}, {.name = L"Drums", .channel = 9});
     const RZLItemKey bass = host.AddTrack({Marked(0, 40)}, {.name = L"Bass", .channel = 1});
     const RZLItemKey verse = host.GetSong().Insert({bass.track}, host::Block{960, L"Verse"});
     CHECK(object->Tracks().GetTrackCount() == 0);
@@ -78,6 +78,7 @@ TEST_CASE_FIXTURE(PluginFixture, "tracks and blocks are found by index and by ke
     RZLItemKey key;
     OwnedEvent event;
     event.flags = 77;
+    REQUIRE(object->Events().GetEventCount() == 2);
     for (const int outside : {-1, 2})
     {
         CHECK(tracks.GetTrackKey(outside, key) == S_FALSE);

@@ -77,7 +77,11 @@ TEST_CASE_FIXTURE(ObjectFixture, "who answers which interface")
     CHECK(Ask(stream.Get(), IID_IRZLInputSink) == input.Get());
     CHECK(!Ask(pages.Get(), IID_IRZLPlugin));
     for (IUnknown* each : std::initializer_list<IUnknown*>{object.Get(), input.Get(), stream.Get()})
+    {
         CHECK(!Ask(each, IID_IStream));
+        void* answer = &answer;
+        CHECK(each->QueryInterface(IID_IStream, &answer) == E_NOINTERFACE);
+    }
 
     CAUUID list;
     REQUIRE(pages->GetPages(&list) == S_OK);
@@ -124,6 +128,15 @@ TEST_CASE_FIXTURE(ObjectFixture, "attaching and detaching")
     {
         host.Fail(HostCall::Advise, 1);
         CHECK(Attach() == E_FAIL);
+    }
+    SUBCASE("a host without ports to list")
+    {
+        int asked = 0;
+        host.onCall = [&](HostCall call) {
+            return call == HostCall::QueryInterface && ++asked == 4 ? E_NOINTERFACE : S_OK;
+        };
+        CHECK(Attach() == E_NOINTERFACE);
+        host.onCall = nullptr;
     }
     SUBCASE("by the last release")
     {
