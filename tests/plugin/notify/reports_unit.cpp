@@ -50,6 +50,9 @@ TEST_CASE_FIXTURE(ReportFixture, "many reports post one message, and the next on
     CHECK(page->TakePosted().size() == 1);
     CHECK(object->DrainNotifications(TRUE) == S_OK);
     CHECK(Rows().size() == 13);
+    CHECK(object->DrainNotifications(FALSE) == S_FALSE);
+    host.AddEvent(block, Marked(0, 8));
+    CHECK(page->TakePosted().size() == 1);
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "what each topic answers, queues and posts")
@@ -90,6 +93,21 @@ TEST_CASE_FIXTURE(ReportFixture, "a removed event goes at once, and the view hea
     CHECK(ReportEvent(RZL_CHANGE_REMOVED | RZL_CHANGE_CHANGED, events[1]) == S_OK);
     CHECK(page->TakePosted() == Posts{{WM_APP + 1, 0, 0x50000}});
     CHECK(object->DrainNotifications(FALSE) == S_FALSE);
+
+    CHECK(ReportEvent(RZL_CHANGE_REMOVED | RZL_CHANGE_TELL_VIEW, events[2]) == S_OK);
+    CHECK(page->TakePosted() == Posts{{WM_APP + 1, 1, static_cast<LPARAM>(0x80040000)}});
+    ReportEvent(RZL_CHANGE_ADDED, {}, events[0]);
+    object->DrainNotifications(FALSE);
+    REQUIRE(Marks() == std::vector{1});
+
+    // News that found no window is told with the next removal.
+    page->Deactivate();
+    Report({.id = RZL_NOTIFY_REFRESH});
+    page->OpenWindow();
+    CHECK(page->TakePosted().empty());
+    CHECK(ReportEvent(RZL_CHANGE_REMOVED, events[0]) == S_OK);
+    CHECK(page->TakePosted().size() == 1);
+    CHECK(Rows().empty());
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "a changed event keeps its row unless its order changed")
@@ -162,7 +180,27 @@ TEST_CASE("an event that comes back takes its old place among its equals, though
         // One that belongs last does not have a long block read.
         if (comesBack == equals.size() - 1)
             CHECK(song.host.Calls() < 100);
+
+        // Nor does moving away and back, as the host reports it, change the order of equals.
+        for (const host::Ticks start : {6000, 5000})
+        {
+            song.MoveInHost(equals[comesBack], start);
+            song.DrainIfTold();
+            CHECK(song.Rows() == song.host.GetSong().Children(song.block));
+        }
     }
+}
+
+TEST_CASE_FIXTURE(ReportFixture, "a rebuild that overtakes waiting reports leaves each event listed once")
+{
+    OpenDeaf();
+    host.AddEvent(block, Marked(40, 4));
+    MoveInHost(events[0], 25);
+    host.Deliver();
+    object->RebuildLists(FALSE);
+    CHECK(Marks() == std::vector{2, 1, 3, 4});
+    object->DrainNotifications(FALSE);
+    CHECK(Marks() == std::vector{2, 1, 3, 4});
 }
 
 TEST_CASE_FIXTURE(ReportFixture, "the view hears of a tempo or a name that changes outside its rows")
