@@ -19,6 +19,13 @@ TEST_CASE_FIXTURE(PluginFixture, "transport flags are changed one by one, and no
     host.Fail(HostCall::GetProperty, 1);
     CHECK(transport.SetLoopRegion(-1, -1, true) == E_FAIL);
     CHECK(host.Calls(HostCall::SetProperty) == 0);
+
+    // The region is written; the flags, which could not be read, are not.
+    host.Fail(HostCall::GetProperty, 1);
+    CHECK(transport.SetLoopRegion(200, 50, true) == E_FAIL);
+    CHECK(host.Calls(HostCall::SetProperty) == 1);
+    CHECK(host.GetTransport().State().loopEnd == 250);
+    CHECK(host.GetTransport().State().flags == 0x101);
 }
 
 TEST_CASE_FIXTURE(PluginFixture, "the loop region is written only where it differs")
@@ -45,6 +52,12 @@ TEST_CASE_FIXTURE(PluginFixture, "the loop region is written only where it diffe
         CHECK(readStart == newStart);
         CHECK(readLength == newLength);
     }
+    // One that ends before it starts is as long as its start.
+    host.GetTransport().SetLoop(300, 100);
+    LONGLONG start, length;
+    object->Transport().GetLoopRegion(start, length);
+    CHECK(length == 300);
+
     host.Fail(HostCall::SetProperty);
     CHECK(object->Transport().SetLoopRegion(0, 10, false) == E_FAIL);
 }
