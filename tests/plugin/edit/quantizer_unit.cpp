@@ -29,6 +29,7 @@ TEST_CASE_FIXTURE(PluginFixture, "starts go to the nearest point and durations t
     } cases[] = {
         {kQuarters, 719, 480, 100, 480},
         {kQuarters, 720, 960, 1000, 960},
+        {kQuarters, 721, 960, 1000, 960},
         {kQuarters, 960, 960, 0, 480},
         {kQuarters, -900, -480, 480, 480},
         {kQuarters, 0x1'0000'0000 * 480 + 1, 0x1'0000'0000 * 480, -5, 480},

@@ -85,7 +85,9 @@ TEST_CASE_FIXTURE(EditFixture, "each change is one labelled edit")
         CHECK(edit.Commit() == S_OK);
         CHECK(OnlyLabel() == L"Quantize MIDI events"s);
     }
+    host.ResetCalls();
     CHECK(object->Host().EndHostEdit(true) == S_FALSE);
+    CHECK(host.Calls() == 0);
 }
 
 TEST_CASE_FIXTURE(EditFixture, "a new track has a block with its name in it, or is not made at all")
