@@ -119,4 +119,8 @@ TEST_CASE_FIXTURE(SettingsFixture, "a stored value outside its table gives way t
         Load(With(kChosen, word, value));
         CHECK(Save() == With(kChosen, word, kDefaults[word]));
     }
+
+    // A port that has gone leaves the one chosen, whichever that is.
+    Load(With(kChosen, kPort, 0xB9));
+    CHECK(Save()[kPort] == kChosen[kPort]);
 }
