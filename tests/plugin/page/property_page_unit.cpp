@@ -67,6 +67,15 @@ TEST_CASE_FIXTURE(PluginFixture, "a page that opens catches up with what it miss
     page->OpenWindow();
     CHECK(DrainIfTold());
     CHECK(Marks() == std::vector{1, 2, 3});
+
+    // Reports that wait for it make it read the tracks afresh, those it has not heard of too.
+    page->Deactivate();
+    host.SetDelivery(Delivery::Held);
+    host.AddTrack({Marked(3, 4)});
+    const RZLNotification report{.id = RZLTopicId(0x9DD48DE4)};
+    REQUIRE(host.NotifySinks().front()->OnNotify(&report) == S_OK);
+    Activate();
+    CHECK(Marks() == std::vector{1, 2, 3, 4});
 }
 
 TEST_CASE_FIXTURE(PluginFixture, "live notes of the selected port reach the page")
