@@ -92,6 +92,50 @@ TEST_CASE("each kind of event has its row")
     CHECK(color == 0x6051A3);
 }
 
+TEST_CASE("each field has its label in the event dialog, and a label that is not there may say so")
+{
+    using Formatter = HRESULT(const RZLMidiEvent&, std::span<wchar_t>, EventFieldFlags);
+    // The four labels with "|" between them; "~" after one whose formatter answered that it has none.
+    const struct
+    {
+        Formatter* format;
+        RZLEventKind kind;
+        Bytes bytes;
+        std::wstring labels;
+    } cases[] = {
+        {MidiEventText_FormatRpn, RZL_KIND_RPN, {}, L"|||"},
+        {MidiEventText_FormatProgram, RZL_KIND_BANK_PROGRAM, {}, L"Bank &MSB:|&Bank LSB:|&Program:|"},
+        {MidiEventText_FormatProgram, RZL_KIND_PROGRAM_CHANGE, {}, L"&Program:|||"},
+        {MidiEventText_FormatNote, RZL_KIND_NOTE_ON, {}, L"N&ote:|On &velocity:|O&ff velocity:|&Duration:"},
+        {MidiEventText_FormatPolyPressure, RZL_KIND_POLY_PRESSURE, {}, L"N&ote:|&Pressure:|~|~"},
+        {MidiEventText_FormatControlChange, RZL_KIND_CONTROL_CHANGE, {}, L"Co&ntroller:|&Value:||"},
+        {MidiEventText_FormatAftertouch, RZL_KIND_AFTERTOUCH, {}, L"&Pressure:|~|~|~"},
+        {MidiEventText_FormatPitchBend, RZL_KIND_PITCH_BEND, {}, L"&Pitch +/-:|~|~|~"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x02}, L"~|~|~|&Copyright:"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x03}, L"~|~|~|Track Name"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x06}, L"~|~|~|Marker"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x20}, L"Channel &prefix:|~|~|~"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x51}, L"Te&mpo:|~|~|~"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x54}, L"S&MPTE:|~|~|~"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x58}, L"Ti&me sig:|~|~|~"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x7F, 0, 1, 0x0B, 5}, L"~|~|~|Orva Summary Info"},
+        {MidiEventText_FormatMeta, RZL_KIND_META, {0x7F, 1}, L"~|~|~|Sequencer Specific"},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.labels);
+        const Sample event(c.kind, c.bytes);
+        std::wstring labels;
+        for (int index = 0; index < 4; ++index)
+        {
+            wchar_t text[64] = L"stale";
+            const HRESULT result = c.format(event, std::span(text), kLabel1 << index);
+            labels += (index ? L"|" : L"") + std::wstring(text) + (result == S_FALSE ? L"~" : L"");
+        }
+        CHECK(labels == c.labels);
+    }
+}
+
 TEST_CASE("formatters stay within a short buffer and within short data")
 {
     CommonTime song;
