@@ -134,6 +134,10 @@ TEST_CASE_FIXTURE(PluginFixture, "quantizing changes each event once, in one edi
     }
     SUBCASE("queued events")
     {
+        OwnedEvent dropped;
+        object->Events().GetEventAt(1, dropped);
+        object->Edits().QueueEventModification(Rows()[1], dropped);
+        CHECK(object->Quantize().QuantizeQueuedEvents(RZL_KINDS_ALL, true) == S_OK);
         for (const int row : {0, 2, 0})
         {
             OwnedEvent event;

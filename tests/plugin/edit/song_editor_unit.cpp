@@ -115,6 +115,9 @@ TEST_CASE_FIXTURE(EditFixture, "a list of events keeps those before the first th
 {
     const RZLMidiEvent notes[] = {Note(41, 4), Note(42, 5), Note(43, 6), Note(44, 7)};
     CHECK(edits.InsertEventList(block, {}, IDS_UNDO_INSERT_EVENT) == S_FALSE);
+    host.Fail(HostCall::InsertItem, 0, 1);
+    CHECK(edits.InsertEventList(block, notes, IDS_UNDO_INSERT_EVENT) == E_FAIL);
+    CHECK(!host.GetSong().UndoLabel());
     host.Fail(HostCall::InsertItem, 2, 1);
     CHECK(edits.InsertEventList(events[0], notes, IDS_UNDO_INSERT_BLOCK) == E_FAIL);
     CHECK(OnlyLabel() == L"Insert Block"s);
