@@ -203,6 +203,25 @@ TEST_CASE_FIXTURE(ReportFixture, "a rebuild that overtakes waiting reports leave
     CHECK(Marks() == std::vector{2, 1, 3, 4});
 }
 
+TEST_CASE_FIXTURE(ReportFixture, "a track that changes its number or channel moves its events among their equals")
+{
+    const RZLItemKey second = host.AddTrack({Marked(20, 4, 2)}, {.number = 5});
+    Open();
+    REQUIRE(Marks() == std::vector{1, 2, 4, 3});
+    const auto change = [&](const RZLItemKey& block, const auto& edit) {
+        host::Track track = *host.GetSong().Find<host::Track>(TrackOf(block));
+        edit(track);
+        host.Edit([&](host::Song& song) { song.Modify(TrackOf(block), track); });
+        DrainIfTold();
+    };
+    change(block, [](host::Track& track) { track.number = 9; });
+    CHECK(Marks() == std::vector{1, 4, 2, 3});
+    change(second, [](host::Track& track) { track.number = 10; });
+    CHECK(Marks() == std::vector{1, 2, 4, 3});
+    change(block, [](host::Track& track) { track.number = 10; track.channel = 3; });
+    CHECK(Marks() == std::vector{1, 4, 2, 3});
+}
+
 TEST_CASE_FIXTURE(ReportFixture, "the view hears of a tempo or a name that changes outside its rows")
 {
     const RZLItemKey other = host.AddTrack();
