@@ -121,6 +121,13 @@ TEST_CASE_FIXTURE(SettingsFixture, "a stored value outside its table gives way t
     }
 
     // A port that has gone leaves the one chosen, whichever that is.
-    Load(With(kChosen, kPort, 0xB9));
-    CHECK(Save()[kPort] == kChosen[kPort]);
+    for (const DWORD port : {0xB9u, 0u})
+    {
+        Load(With(kChosen, kPort, port));
+        CHECK(Save()[kPort] == kChosen[kPort]);
+    }
+
+    // No port chosen, or one that is not listed, is saved as none.
+    object->SetPortId(RZLPortKind::Input, 99);
+    CHECK(Save()[kPort] == 0);
 }
