@@ -28,6 +28,9 @@ TEST_CASE_FIXTURE(PluginFixture, "selection and filter choose the rows, and each
     host.AddBlock(free.track, 10, {Marked(0, 4)});
     host.AddTrack({Marked(20, 5, 0), Marked(21, 6, -1)}, {.channel = 3});
     Open();
+    // A track whose events keep their own channels may use any.
+    CHECK(object->GetUsedChannelMask() == 0xFFFF);
+    CHECK(object->GetUsedChannelCount() == 16);
 
     const struct
     {
