@@ -104,7 +104,11 @@ TEST_CASE_FIXTURE(EditFixture, "a new track has a block with its name in it, or 
     CHECK(OnlyLabel() == L"Insert Track"s);
     const RZLItemKey first = host.GetSong().Children(key).at(0);
     CHECK(*host.GetSong().Find<host::Block>(first) == host::Block{0, L"Block 1"});
-    CHECK(host.EventsOf(first).at(0).bytes == host::Bytes{RZL_META_TRACK_NAME, 'L', 'e', 'a', 'd', 0});
+    const host::Event named = host.EventsOf(first).at(0);
+    CHECK(named.bytes == host::Bytes{RZL_META_TRACK_NAME, 'L', 'e', 'a', 'd', 0});
+    CHECK(named.port == 2);
+    CHECK(named.channel == 3);
+    CHECK(named.start == 0);
 
     track.name = nullptr;
     REQUIRE(edits.InsertTrack(key, track) == S_OK);
