@@ -65,6 +65,8 @@ const struct Row
     {RZL_KIND_META, {0x59, 8, 1}, L"Meta", L"Key Signature", L"|Minor||"},
     {RZL_KIND_META, {0x7F, 0, 1, 0x0B, 3}, L"Meta", L"Sequencer Specific", L"|||TANO 3 Keynote"},
     {RZL_KIND_META, {0x7F, 0, 1, 0x0B}, L"Meta", L"Sequencer Specific", L"|||0x00,0x01,0x0B"},
+    {RZL_KIND_META, {0x7F, 0, 1, 0x0B, 9}, L"Meta", L"Sequencer Specific", L"|||Orva Undefined 0x09"},
+    {RZL_KIND_META, {0x2F}, L"Meta", L"Unknown Meta: 47", L"|||"},
     {RZL_KIND_META, {0x21, 1, 2}, L"Meta", L"Unknown Meta: 33", L"1|2||"},
     {RZL_KIND_META, {0x21, 1, 2, 3, 4, 255}, L"Meta", L"Unknown Meta: 33", L"|||0x01,0x02,0x03,0x04,0xFF"},
 };
@@ -90,6 +92,23 @@ TEST_CASE("each kind of event has its row")
     CHECK(color == 1);
     MidiEventText_GetKindColor(Sample(RZL_KIND_META, {}), color);
     CHECK(color == 0x6051A3);
+
+    // 1 for a kind that keeps the colour it is given.
+    const std::pair<RZLEventKind, COLORREF> colors[] = {
+        {RZL_KIND_NRPN, 0xB88256},           {RZL_KIND_RPN, 0xB88256},           {RZL_KIND_BANK_PROGRAM, 0x429600},
+        {RZL_KIND_PROGRAM_CHANGE, 0x429600}, {RZL_KIND_NOTE_ON, 0},              {RZL_KIND_NOTE_OFF, 0},
+        {RZL_KIND_POLY_PRESSURE, 0xB43400},  {RZL_KIND_AFTERTOUCH, 0xB43400},    {RZL_KIND_CONTROL_CHANGE, 0x96580A},
+        {RZL_KIND_PITCH_BEND, 0x965063},     {RZL_KIND_SYSEX, 0x5B8700},         {RZL_KIND_SYSEX_CONTINUE, 0x5B8700},
+        {RZL_KIND_NONE, 1},                  {RZL_KIND_SHORT_MESSAGE, 1},        {RZL_KIND_LONG_MESSAGE, 1},
+        {RZL_KIND_WAVE_DATA, 1},
+    };
+    for (const auto& [kind, expected] : colors)
+    {
+        CAPTURE(kind);
+        color = 1;
+        MidiEventText_GetKindColor(Sample(kind, {}), color);
+        CHECK(color == expected);
+    }
 }
 
 TEST_CASE("each field has its label in the event dialog, and a label that is not there may say so")
