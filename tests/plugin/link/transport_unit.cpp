@@ -100,6 +100,10 @@ TEST_CASE_FIXTURE(PluginFixture, "an event without a port is played on the selec
 {
     RZLMidiEvent event{.kind = RZL_KIND_CONTROL_CHANGE, .context = 5, .timeUnit = RZL_TIME_HOST};
     CHECK(object->Ports().SendMidiEvent(event, true) == S_FALSE);
+    // Ports without an output to play them on.
+    REQUIRE(object->Attach(host.Identity(), nullptr, RZL_ATTACH_MIDI, 0, nullptr) == S_OK);
+    CHECK(object->Ports().HasNoMidiOutput());
+    CHECK(object->Ports().SendMidiEvent(event, true) == S_FALSE);
     Open();
     object->SetPortId(RZLPortKind::Output, 2);
     CHECK(object->Ports().SendMidiEvent(event, true) == S_OK);
