@@ -218,7 +218,10 @@ TEST_CASE_FIXTURE(ReportFixture, "a track that changes its number or channel mov
     CHECK(Marks() == std::vector{1, 4, 2, 3});
     change(second, [](host::Track& track) { track.number = 10; });
     CHECK(Marks() == std::vector{1, 2, 4, 3});
-    change(block, [](host::Track& track) { track.number = 10; track.channel = 3; });
+    change(block, [](host::Track& track) {
+        track.number = 10;
+        track.channel = 3;
+    });
     CHECK(Marks() == std::vector{1, 4, 2, 3});
 }
 

@@ -102,11 +102,21 @@ TEST_CASE("each kind of event has its row")
 
     // 1 for a kind that keeps the colour it is given.
     const std::pair<RZLEventKind, COLORREF> colors[] = {
-        {RZL_KIND_NRPN, 0xB88256},           {RZL_KIND_RPN, 0xB88256},           {RZL_KIND_BANK_PROGRAM, 0x429600},
-        {RZL_KIND_PROGRAM_CHANGE, 0x429600}, {RZL_KIND_NOTE_ON, 0},              {RZL_KIND_NOTE_OFF, 0},
-        {RZL_KIND_POLY_PRESSURE, 0xB43400},  {RZL_KIND_AFTERTOUCH, 0xB43400},    {RZL_KIND_CONTROL_CHANGE, 0x96580A},
-        {RZL_KIND_PITCH_BEND, 0x965063},     {RZL_KIND_SYSEX, 0x5B8700},         {RZL_KIND_SYSEX_CONTINUE, 0x5B8700},
-        {RZL_KIND_NONE, 1},                  {RZL_KIND_SHORT_MESSAGE, 1},        {RZL_KIND_LONG_MESSAGE, 1},
+        {RZL_KIND_NRPN, 0xB88256},
+        {RZL_KIND_RPN, 0xB88256},
+        {RZL_KIND_BANK_PROGRAM, 0x429600},
+        {RZL_KIND_PROGRAM_CHANGE, 0x429600},
+        {RZL_KIND_NOTE_ON, 0},
+        {RZL_KIND_NOTE_OFF, 0},
+        {RZL_KIND_POLY_PRESSURE, 0xB43400},
+        {RZL_KIND_AFTERTOUCH, 0xB43400},
+        {RZL_KIND_CONTROL_CHANGE, 0x96580A},
+        {RZL_KIND_PITCH_BEND, 0x965063},
+        {RZL_KIND_SYSEX, 0x5B8700},
+        {RZL_KIND_SYSEX_CONTINUE, 0x5B8700},
+        {RZL_KIND_NONE, 1},
+        {RZL_KIND_SHORT_MESSAGE, 1},
+        {RZL_KIND_LONG_MESSAGE, 1},
         {RZL_KIND_WAVE_DATA, 1},
     };
     for (const auto& [kind, expected] : colors)
