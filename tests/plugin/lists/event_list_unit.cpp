@@ -128,3 +128,28 @@ TEST_CASE_FIXTURE(PluginFixture, "a caller's own lists are filled with keys")
     CHECK(object->LoadBlocks(nullptr, first.track) == E_UNEXPECTED);
     CHECK(object->LoadBlockEvents(nullptr, first.track, first.block) == E_UNEXPECTED);
 }
+
+TEST_CASE("a block that comes without a name leaves the caller's text as it was")
+{
+    struct UnnamedBlocks : TestHost
+    {
+        STDMETHODIMP GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, DWORD flags) override
+        {
+            const HRESULT result = TestHost::GetItem(key, level, record, flags);
+            if (SUCCEEDED(result) && level == RZLItemLevel::Block)
+                CoTaskMemFree(std::exchange(static_cast<RZLBlockInfo*>(record)->name, nullptr));
+            return result;
+        }
+    } host;
+    host.AddTrack({Marked(0, 1)}, {.name = L"Piano"});
+    ComPtr<CListEditorPlugin> object;
+    REQUIRE(CListEditorPlugin::Create(object) == S_OK);
+    REQUIRE(object->Attach(host.Identity(), &host, RZL_ATTACH_MIDI, 0, nullptr) == S_OK);
+    REQUIRE(object->RebuildLists(TRUE) == S_OK);
+
+    wchar_t name[] = L"kept";
+    CHECK(object->Tracks().GetBlockName(0, 0, name) == S_OK);
+    CHECK(name == L"kept"sv);
+    CHECK(object->Tracks().GetTrackName(0, name) == S_OK);
+    CHECK(name == L"Pian"sv);
+}
