@@ -42,6 +42,13 @@ TEST_CASE("Spread: keys move and extend")
         const LRESULT end = s.Send(SPM_GETRANGEEND);
         CHECK(Contains(ClientRect(s.grid), s.At(LOWORD(end), HIWORD(end))));
     }
+
+    Sheet s;
+    s.SetMetrics({SPMO_NOAPPENDROW, -1});
+    s.Send(SPM_SETCURRENT, 99, 1);
+    PressKey(VK_DOWN);
+    PressKey(VK_NEXT);
+    CHECK(s.Current() == "99,1");
 }
 
 TEST_CASE("Spread: keys that stand for commands")
@@ -151,6 +158,17 @@ TEST_CASE("Spread: the edit opens over the cell with its text, and stores nothin
     const RECT cell = s.Rect(2, 1);
     CHECK(place == RECT{cell.left, cell.top - 1, cell.right + 1, cell.bottom});
     CHECK((s.Send(SPM_GETCOMMANDS) & ~SPCAN_PASTE) == (SPCAN_COPY | SPCAN_CLEAR));
+    // Only plain text can be pasted into the edit, whatever the owner takes.
+    const UINT own = RegisterClipboardFormatW(L"Spread test");
+    s.formats = {own, CF_UNICODETEXT};
+    for (const UINT format : {own, UINT{CF_TEXT}})
+    {
+        REQUIRE((OpenClipboard(s.frame) && EmptyClipboard()));
+        const HGLOBAL block = GlobalAlloc(GHND, 8);
+        SetClipboardData(format, block);
+        CloseClipboard();
+        CHECK(((s.Send(SPM_GETCOMMANDS) & SPCAN_PASTE) != 0) == (format == CF_TEXT));
+    }
     PressKey(VK_RETURN);
     CHECK(s.Heard() == "16@2,1");
     CHECK(GetFocus() == s.grid);
