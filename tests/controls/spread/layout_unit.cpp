@@ -31,6 +31,11 @@ TEST_CASE("Spread: column widths")
          300,
          stretchLast,
          {70, 160, 70}},
+        {"one flagged column takes the rest, wherever it stands",
+         {{80, 0, kStretch}, {80}, {80}},
+         300,
+         stretchLast,
+         {160, 70, 70}},
         {"too wide: the gap of the last page", {{80, 0, kStretch}, {80}, {80}}, 150, {}, {80, 70, 70}},
         {"too wide: always the last", {{80, 0, kStretch}, {80}, {80}}, 150, stretchLast, {70, 70, 80}},
         {"too wide, full last page", {{80}, {80}, {80}}, 150, {SPS_STRETCHLAST, SPS_EX_FULLLASTPAGE}, {70, 70, 70}},
@@ -137,5 +142,29 @@ TEST_CASE("Spread: the selection holds the same cells as a plain set")
         }
         for (UINT i = 0; i < kSide * kSide; ++i)
             REQUIRE(selection.Contains({i / kSide, i % kSide}) == model.contains({i / kSide, i % kSide}));
+    }
+}
+
+TEST_CASE("Spread: a range of whole rows or columns covers every cell of them")
+{
+    constexpr UINT kWhole = SPREAD_WHOLE;
+    const struct
+    {
+        SpreadRange range;
+        Cell inside, outside;
+    } cases[] = {
+        {{3, kWhole, 7, kWhole}, {7, 400}, {8, 0}},
+        {{3, kWhole, 7, kWhole}, {3, 0}, {2, 0}},
+        {{kWhole, 2, kWhole, 2}, {60000, 2}, {0, 3}},
+        {{kWhole, 4, kWhole, 2}, {0, 3}, {0, 1}},
+    };
+    for (const auto& c : cases)
+    {
+        Selection selection;
+        selection.Assign({&c.range, 1}, First(c.range));
+        CHECK(Covers(c.range, c.inside));
+        CHECK(selection.Contains(c.inside));
+        CHECK_FALSE(Covers(c.range, c.outside));
+        CHECK_FALSE(selection.Contains(c.outside));
     }
 }

@@ -81,7 +81,11 @@ TEST_CASE("Spread: a position and a view are saved and restored")
 {
     Sheet s(kRanges);
     const SpreadRange ranges[] = {{40, 1, 44, 1}, {50, 2, 50, 2}};
+    s.Send(SPM_SETCURRENT, 3, 2);
+    s.Heard();
     CHECK(s.Send(SPM_SETRANGES, 2, ranges) == 0);
+    CHECK(s.Ranges() == "3,2");
+    CHECK(s.Heard() == "");
     s.Send(SPM_SETCURRENT, 40, 1);
     s.Send(SPM_EXTENDRANGE, 44, 3);
     s.Send(SPM_SETTOPROW, 38);
