@@ -70,6 +70,17 @@ TEST_CASE("Spread: the selection's colours follow the focus, and the rest the pa
     rows.Click(3, 1);
     CHECK(BackOf(rows, 3, 4) == GetSysColor(COLOR_HIGHLIGHT));
     CHECK(BackOf(rows, 0, 4) == GetSysColor(COLOR_WINDOW));
+
+    // Only whole rows alone give the row look, in which the current cell has no frame.
+    for (const auto& [style, framed] :
+         {std::pair{SPS_WHOLEROWS, false}, {SPS_CELLS | SPS_WHOLEROWS, true}, {SPS_WHOLEROWS | SPS_WHOLECOLUMNS, true}})
+    {
+        Sheet picked(kLines | style);
+        picked.Click(3, 1);
+        const RECT cell = picked.Rect(3, 1);
+        const RECT edge{cell.right - 3, cell.top + 4, cell.right + 3, cell.top + 5};
+        CHECK(Snapshot(picked.grid).Count(GetSysColor(COLOR_WINDOWFRAME), edge) == (framed ? 2 : 0));
+    }
 }
 
 TEST_CASE("Spread: grid lines")
@@ -96,6 +107,13 @@ TEST_CASE("Spread: grid lines")
     const Sheet dotted(SPS_HORZLINES);
     const RECT cell = dotted.Rect(3, 2);
     CHECK(Snapshot(dotted.grid).Count(0, {cell.left, cell.bottom - 1, cell.left + 20, cell.bottom}) == 10);
+
+    // Without a row header a frame line stands left of every row, the empty ones below the last included.
+    Sheet bare(0, 0, 5);
+    const RECT edge{0, bare.Rect(0, 0).top + 1, 1, ClientRect(bare.grid).bottom};
+    bare.SetMetrics({.rowNumberSample = 10000, .fixedDigits = 0});
+    REQUIRE(bare.Rect(0, kWhole).right == 0);
+    CHECK(Snapshot(bare.grid).Count(GetSysColor(COLOR_WINDOWFRAME), edge) == Height(edge));
 }
 
 TEST_CASE("Spread: text is aligned, coloured and shortened")
@@ -191,6 +209,21 @@ TEST_CASE("Spread: only what must be painted is asked for")
     s.Send(SPM_FREEZE, TRUE);
     CHECK(asked(SPM_RECOUNT, 0) == 0);
     CHECK(asked(SPM_FREEZE, FALSE) > 50);
+
+    // A scroll by more pixels than the window holds repaints it all, however far it goes.
+    s.absentRow = kWhole;
+    s.SetRows(SPREAD_MAX_ROWS);
+    UpdateWindow(s.grid);
+    InvalidateRect(s.grid, nullptr, FALSE);
+    const int all = asked(WM_NULL, 0);
+    for (const UINT top : {500u, 60000u, 100u})
+    {
+        INFO("top row ", top);
+        CHECK(asked(SPM_SETTOPROW, top) >= all);
+        REQUIRE(s.Send(SPM_GETTOPROW) == top);
+        const Snapshot shown(s.grid);
+        CHECK(shown == PaintedAfresh(s));
+    }
 }
 
 TEST_CASE("Spread: after any action the window shows what a full repaint would")
