@@ -140,6 +140,11 @@ TEST_CASE("Spread: which cells may be edited")
     PressKey(VK_RIGHT, MK_SHIFT);  // The default key hook keeps keys from a range of several columns.
     PressKey('5');
     CHECK_FALSE(s.IsEditing());
+    PressKey(VK_LEFT, MK_SHIFT);
+    PressKey(VK_DOWN, MK_SHIFT);  // Several rows of one column are no hindrance.
+    PressKey('5');
+    CHECK(s.IsEditing());
+    PressKey(VK_ESCAPE);
     s.Send(SPM_SETCURRENT, 100, 0);
     PressKey('5');
     CHECK_FALSE(s.IsEditing());

@@ -248,6 +248,10 @@ TEST_CASE("Spread: a tooltip shows a text that its column cuts short")
     CHECK(tip() == text);
     PutPointer(s, s.At(1, 2));
     CHECK(tip() == L""s);
+    --s.columns[2].pixelWidth;
+    PutPointer(s, s.At(1, 2));
+    CHECK(tip() == text);
+    ++s.columns[2].pixelWidth;
     PutPointer(s, s.At(1, 1));
     s.Send(WM_TIMER, 3);
     PutPointer(s, s.At(1, 1));
