@@ -171,6 +171,24 @@ TEST_CASE("Spread: the owner may destroy the grid, or take its rows and columns 
         },
         [](ControlSheet& s) { s.Send(WM_CUT), s.Send(SPM_GETCOMMANDS), s.Send(SPM_RECOUNT); },
         [](ControlSheet& s) { s.Send(SPM_REDRAWCELL, 2, MAKELONG(1, TRUE)); },
+        [](ControlSheet&) { PressKey(VK_F2), TypeText(L"9"), PressKey(VK_RETURN), PressKey(VK_TAB, MK_SHIFT); },
+        [](ControlSheet&) { PressKey(VK_NEXT, MK_SHIFT), PressKey(VK_END, MK_SHIFT), PressKey('A', MK_CONTROL); },
+        [](ControlSheet& s) {
+            s.Drag(s.At(kWhole, 0), s.At(kWhole, 2)), s.Drag({s.Rect(0, 0).right, 5}, {300, 5});
+        },
+        [](ControlSheet& s) {
+            s.Press(s.At(1, 0)), s.Move({s.At(1, 0).x, 400}), s.Send(WM_TIMER, 2), s.Send(WM_TIMER, 2);
+            s.Release({s.At(1, 0).x, 400});
+        },
+        [](ControlSheet& s) { s.Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA)), s.Send(WM_VSCROLL, SB_PAGEDOWN); },
+        [](ControlSheet& s) { s.Send(WM_PASTE), PumpMessages(), s.Send(WM_COPY), SetFocus(s.frame); },
+        [](ControlSheet& s) {
+            const SpreadPosition position{{1, 0, 3, 2}, 1, 0};
+            const SpreadRange ranges[] = {{0, 0, 1, 1}, {3, 2, 3, 2}};
+            const SpreadView view{0, 0, 0, 0, 3, 2, 2, const_cast<SpreadRange*>(ranges)};
+            s.Send(SPM_SETPOSITION, sizeof position, &position), s.Send(SPM_SETVIEW, 0, &view);
+        },
+        [](ControlSheet& s) { s.Mouse(WM_LBUTTONDBLCLK, s.At(1, 0), MK_LBUTTON), s.DoubleClick(kWhole, 1); },
     };
     constexpr DWORD kStyle =
         kLines | kRanges | SPS_EDITABLE | SPS_RESIZECOLUMNS | SPS_CELLS | SPS_WHOLEROWS | SPS_DRAGROWS;
@@ -222,4 +240,42 @@ TEST_CASE("Spread: the notices of a control in row 2 are not taken for the edit'
     PressKey(VK_F2);
     s.Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, VCN_PRESS), s.grid);
     CHECK(s.IsEditing());
+}
+
+TEST_CASE("Spread: the owner may rebuild, release or destroy a control in any call of a press on it")
+{
+    const std::function<void(Sheet&)> upsets[] = {
+        [](Sheet& s) { s.SetRows(s.rows); },
+        [](Sheet& s) { s.Send(SPM_RELEASECONTROLS); },
+        [](Sheet& s) { DestroyWindow(s.grid); },
+        [](Sheet& s) { s.columns[1].type = nullptr, s.SetColumns(); },
+    };
+    for (const SpreadCellType* type : {&kFader, &kSpinner, &kTrackbar})
+    {
+        for (const auto& upset : upsets)
+        {
+            for (int fatalCall = 0, calls = 1; fatalCall < calls; ++fatalCall)
+            {
+                ControlSheet s(*type);
+                calls = 0;
+                s.onCall = [&] {
+                    if (calls++ == fatalCall)
+                        upset(s);
+                };
+                s.Press(s.On(90));
+                s.Send(WM_TIMER, VALUE_REPEAT_TIMER);
+                s.Move(s.On(20));
+                s.Send(WM_TIMER, VALUE_REPEAT_TIMER);
+                PressKey(VK_ESCAPE);
+                s.Release(s.On(20));
+                s.Mouse(WM_LBUTTONDBLCLK, s.On(50), MK_LBUTTON);
+                s.Release(s.On(50));
+                s.Send(WM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA));
+                CHECK_FALSE(GetCapture());
+                s.onCall = nullptr;
+                if (IsWindow(s.grid))
+                    UpdateWindow(s.grid);
+            }
+        }
+    }
 }
