@@ -59,6 +59,20 @@ TEST_CASE("spinner: a held key begins once")
     CHECK(Spinner_DefScrollProc(rig.frame, SB_ENDSCROLL, rig.window, 1, 0, 77) == 77);
 }
 
+TEST_CASE("spinner: a new drag span puts the reset value back in the middle")
+{
+    for (const Form form : kForms)
+    {
+        Rig rig(Kind::Spinner, form, SNS_THUMB);
+        rig.SetRange(0, 40, 3);
+        CHECK(rig.Send(VCM_SETRESET, 0, 7) == 7);
+        rig.Send(SNM_SETDRAGSPAN, 0, 100);
+        rig.Heard();
+        rig.Mouse(WM_LBUTTONDBLCLK, {kSpinnerSize.cx / 2, 10});
+        CHECK(rig.Heard() == "4:20");
+    }
+}
+
 TEST_CASE("spinner: styles that move or turn the window")
 {
     Rig rig(Kind::Spinner, Form::Window, VCS_VERTICAL | SNS_NUDGE, {20, 12});

@@ -196,6 +196,38 @@ TEST_CASE("value controls: keys")
     }
 }
 
+TEST_CASE("value controls: a digit key sets its tenths of the range")
+{
+    const struct
+    {
+        int minimum, maximum;
+        UINT key;
+        int value;
+    } cases[] = {
+        {-100, 100, '5', 0},
+        {0, 10, '9', 9},
+        {0, 10, '0', 0},
+        {-30, -11, '5', -21},
+        {INT_MIN, INT_MAX, '5', -1},
+        {0, INT_MAX, '9', 1932735282},
+    };
+    for (const Kind kind : kKinds)
+    {
+        InBothForms(kind, kHorizontal, [&](Rig& rig) {
+            for (const auto& c : cases)
+            {
+                CAPTURE(c.minimum);
+                rig.SetRange(c.minimum, c.maximum, c.maximum);
+                rig.Heard();
+                rig.Key(c.key);
+                // A window's scroll message carries the low word alone.
+                CHECK(rig.Heard() == "4:" + std::to_string(rig.window ? static_cast<short>(c.value) : c.value));
+                CHECK(rig.Value() == c.value);
+            }
+        });
+    }
+}
+
 TEST_CASE("value controls: Home stops at zero first, except on a trackbar")
 {
     for (const Kind kind : kKinds)
