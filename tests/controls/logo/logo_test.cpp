@@ -188,6 +188,15 @@ TEST_CASE_FIXTURE(Strip, "an image button shows its state")
         CHECK(picture.At(kLastButton.right - 1, kLastButton.bottom - 1) == state.bottomRight);
         Release(kBelow);
     }
+
+    // A checked button keeps its own look under a press, and still reports the click.
+    Send(LGM_ENABLEBUTTON, kLastId, TRUE);
+    Send(LGM_CHECKBUTTON, kLastId, TRUE);
+    Move(kLast);
+    const Snapshot checked(logo);
+    Press(kLast);
+    CHECK(Snapshot(logo) == checked);
+    CHECK(Release(kLast) == Posted{{WM_COMMAND, kLastId}});
 }
 
 TEST_CASE_FIXTURE(Strip, "a text button is as wide as its first 63 characters")

@@ -23,6 +23,9 @@ TEST_CASE("trackbar: where the thumb lies")
         Rig rig(Kind::Trackbar, Form::Embedded, c.style);
         rig.SetRange(0, c.maximum, c.value);
         CHECK(TrackbarInst_GetThumbRect(rig.Instance<TrackbarInst>()) == Offset(c.thumb, Rig::kPlace.x, Rig::kPlace.y));
+        SIZE least{};
+        TrackbarInst_GetMinSize(rig.Instance<TrackbarInst>(), &least);
+        CHECK(least == SIZE{50, 19});
     }
     CHECK(TrackbarInst_Message(nullptr, VCM_GETVALUE, 0, 0) == 0);
 }
