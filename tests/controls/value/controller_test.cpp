@@ -123,6 +123,7 @@ TEST_CASE("controller: mappings")
         std::string spring;
     } cases[] = {
         {VCS_VERTICAL, 100, {Absolute, {0, 10000, 0}, {1, 5000, 0}}, 0xFFFF, 74, "y 9600 0;"},
+        {0, 100, {Absolute, {0, 10000, 0}, {1, 1, 0}}, 0, 0, "x -10000 0;"},
         {0, 100, {Absolute, {0, -10000, 0x2000}, {1, 1, 0}}, 0xC000, 37, "x 2600 0;"},
         {0, 100, {Absolute, {5, 30000, 0}, {}}, 0xF000, 100, ""},
         {0, 100, {UpToReset, {5, 10000, 0}, {}}, 0xFFFF, 50, ""},
@@ -174,6 +175,15 @@ TEST_CASE("controller: what a control cannot serve goes to its owner")
     CHECK(passesOn(VCM_CONTROLLER_AXIS, 12));
     desk.Axis(1, 0);
     CHECK(desk.Heard() == "4:0 8");
+
+    // One bank of mappings serves a trackbar, whose table ends where the faders' begins.
+    Desk trackbar(Kind::Trackbar, Form::Window);
+    trackbar.state.mappingCount = 1;
+    trackbar.mappings[32] = trackbar.mapping;
+    CHECK(trackbar.Send(VCM_CONTROLLER_BUTTON, 32, CONTROLLER_BUTTON_HELD) == 0);
+    CHECK(trackbar.Heard() == "n-108");
+    CHECK(trackbar.Button(true) == 1);
+    CHECK(trackbar.Heard() == "9 5:0");
 }
 
 TEST_CASE("controller: the spring follows the focus, and lets go of a destroyed control")
