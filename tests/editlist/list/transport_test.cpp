@@ -36,25 +36,50 @@ TEST_CASE_FIXTURE(PlayingSong, "keys and buttons drive the transport")
     CHECK(!Transport().IsPlaying());
     CHECK(Transport().cursor == 3 * kMeasure);
 
-    PressKey(VK_SPACE, MK_SHIFT);
-    CHECK(Transport().IsPlaying());
-    CHECK(Transport().cursor == 0);
+    for (const host::Ticks playedTo : {0, kMeasure})
+    {
+        PlayTo(playedTo);
+        PressKey(VK_SPACE, MK_SHIFT);
+        CHECK(Transport().IsPlaying());
+        CHECK(Transport().cursor == 0);
+    }
     PressKey(VK_SPACE);
     CHECK(!Transport().IsPlaying());
 
     editor.Command(ID_GO_TO_END);
-    CHECK(Grid().CurrentRow() == 4);
+    CHECK(Grid().Send(SPM_GETCURRENT) == MAKELONG(4, kMessageColumn));
     CHECK(Transport().cursor == 2 * kMeasure + kBeat);
+    editor.Command(ID_PAUSE);
+    CHECK(Transport().IsPlaying());
+    CHECK(Transport().cursor == 2 * kMeasure + kBeat);
+
+    editor.Command(ID_STOP);
+    editor.ChooseTrack(2);
+    host.Edit([&](host::Song& song) { song.Remove(drums); });
+    PumpMessages();
+    REQUIRE(Grid().RowCount() == 0);
+    host.GetTransport().SetCursor(kBeat);
+    for (const int command : {ID_GO_TO_END, ID_GO_TO_START})
+    {
+        editor.Command(command);
+        CHECK(Transport().cursor == kBeat);
+    }
 }
 
 TEST_CASE_FIXTURE(PlayingSong, "Space and the letters act only while a single cell is selected")
 {
-    for (const int lastRow : {3, 4})
+    const struct
     {
-        CAPTURE(lastRow);
-        const bool acts = lastRow == 3;
+        int row, column;
+        bool acts;
+    } ends[] = {{3, kMessageColumn, true}, {4, kMessageColumn, false}, {3, kFirstDataColumn, false}};
+    for (const auto& [row, column, acts] : ends)
+    {
+        CAPTURE(row);
+        CAPTURE(column);
         Grid().Click(3, kMessageColumn);
-        Grid().Click(lastRow, kMessageColumn, MK_SHIFT);
+        const SpreadRange range{3, kMessageColumn, UINT(row), UINT(column)};
+        REQUIRE(Grid().Send(SPM_SETRANGES, 1, &range));
         PressKey('I');
         PressKey(VK_SPACE);
         CHECK(Transport().IsPlaying() == acts);
@@ -136,6 +161,9 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
     PlayTo(7);
     editor.Command(ID_MARK_LOOP_END);
     CHECK(LoopFields() == L"1.1.007 1.1.007");
+    PumpMessages();
+    CHECK((Transport().flags & RZL_TRANSPORT_LOOP) != 0);
+    CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_LOOP));
 
     const struct
     {
