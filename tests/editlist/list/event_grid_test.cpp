@@ -59,7 +59,8 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
         {0, kChannelColumn, L"17", L"16"},
         {0, kChannelColumn, L"ch"},  // No number: the channel stays.
         {4, kMeasuresColumn, L"3.4.010", L"3.4.010"},
-        {3, kMeasuresColumn, L"2.4"},  // Before its block.
+        {4, kMeasuresColumn, L"3.1.000", L"3.1.000"},  // Its block's start.
+        {3, kMeasuresColumn, L"2.4"},                  // Before its block.
         {3, kMeasuresColumn, L"soon"},
         {2, kChannelColumn, L"3"},
         {0, kTimeCodeColumn, L"00:00:09:00"},
@@ -83,6 +84,25 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
 
     editor.TypeInCell(4, kMeasuresColumn, L"4.1");
     CHECK(host.EventsOf(verse).back().start == kMeasure);
+    host.Undo();
+    PumpMessages();
+
+    // Where the grid opens its own edit, what is committed changes nothing either.
+    for (const int column : {0, int{kTrackColumn}, int{kTimeCodeColumn}, int{kMessageColumn}})
+    {
+        CAPTURE(column);
+        const std::wstring before = editor.Column(column);
+        Grid().Click(0, column);
+        Grid().Send(SPM_BEGINEDIT);
+        if (Grid().IsEditing())
+        {
+            TypeText(L"3");
+            PressKey(VK_RETURN);
+        }
+        PumpMessages();
+        CHECK(editor.Column(column) == before);
+        CHECK(!host.GetSong().UndoLabel());
+    }
 }
 
 TEST_CASE_FIXTURE(SmallSong, "a locked time and a track's channel cannot be typed over, by any way in")
@@ -122,6 +142,14 @@ TEST_CASE_FIXTURE(SmallSong, "what is typed goes to the event that the edit was 
         before = host.EventsOf(intro);
         isStored = false;
     }
+    SUBCASE("a row above it goes, which closes the edit")
+    {
+        host.Edit([&](host::Song& song) { song.Remove(song.Children(intro).front()); });
+        before = host.EventsOf(intro);
+        isStored = false;
+        PumpMessages();
+        CHECK(!Grid().IsEditing());
+    }
     SUBCASE("it is deleted")
     {
         host.Edit([&](host::Song& song) { song.Remove(opened); });
@@ -143,6 +171,8 @@ TEST_CASE_FIXTURE(SmallSong, "deleting takes each selected row once, and no othe
         {{{3, 5, 1, 5}, {2, 2, 3, 2}, {1, kWhole, 1, kWhole}}, L"1.1.000|3.2.000"},
         {{{4, 1, 4, 1}, {0, 1, 0, 1}}, L"1.2.000|2.1.000|3.1.000"},
         {{{kWhole, 3, kWhole, 3}}, L""},
+        {{{2, 1, 2, 1}, {2, 1, 2, 1}}, L"1.1.000|1.2.000|3.1.000|3.2.000"},
+        {{{3, 4, 9, 4}}, L"1.1.000|1.2.000|2.1.000"},
     };
     for (const auto& [ranges, left] : cases)
     {
@@ -190,7 +220,9 @@ TEST_CASE_FIXTURE(SmallSong, "choosing a row moves the cursor, and plays the eve
 
     host.auditioned.clear();
     editor.Command(ID_PLAY);
-    Grid().Click(0, kChannelColumn);
+    editor.ChooseTrack(1);
+    Grid().Click(1, kChannelColumn);
+    CHECK(Transport().cursor == kBeat);
     CHECK(host.auditioned.empty());
 }
 
