@@ -14,6 +14,19 @@ ComPtr<IPropertyPage> NewPage()
     return page;
 }
 
+// A site that only counts the references the page holds on it.
+struct Site : host::Lent<IPropertyPageSite>
+{
+    STDMETHODIMP OnStatusChange(DWORD) override { return S_OK; }
+    STDMETHODIMP GetLocaleID(LCID* locale) override
+    {
+        *locale = LOCALE_USER_DEFAULT;
+        return S_OK;
+    }
+    STDMETHODIMP GetPageContainer(IUnknown**) override { return E_NOTIMPL; }
+    STDMETHODIMP TranslateAccelerator(MSG*) override { return S_FALSE; }
+};
+
 }  // namespace
 
 TEST_CASE("a page says what it is, and refuses what is out of turn")
@@ -62,7 +75,9 @@ TEST_CASE("a page and its object may be let go in any order")
             host::PluginObject plugin;
             REQUIRE(plugin.Open(PluginModule(), host) == S_OK);
             ComPtr<IUnknown> object = plugin.Get();
+            Site site;
             ComPtr<IPropertyPage> page = NewPage();
+            REQUIRE(page->SetPageSite(&site) == S_OK);
             const RECT place{0, 0, 400, 300};
             REQUIRE(page->SetObjects(1, object.GetAddressOf()) == S_OK);
             REQUIRE(page->Activate(*frame, &place, FALSE) == S_OK);
@@ -82,6 +97,7 @@ TEST_CASE("a page and its object may be let go in any order")
                 PumpMessages();
             }
             CHECK(page.Detach()->Release() == 0);
+            CHECK(site.References() == 0);
             CHECK(!IsWindow(window));
             plugin.Close();
             CHECK(object.Detach()->Release() == 0);
