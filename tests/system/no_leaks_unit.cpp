@@ -2,6 +2,7 @@
 #include "editlist/list/event_cells.h"
 #include "editlist/module.h"
 #include "host/demo_song.h"
+#include "resources/class_names.h"
 #include "resources/list_ids.h"
 #include "support/kit/gdi.h"
 #include "tests/kit/task_memory.h"
@@ -135,7 +136,19 @@ TEST_CASE_FIXTURE(WithoutOwnModule, "the DLL comes and goes, and leaves nothing 
     // The threads library of the C++ runtime has no way to give back the locks that it makes on first use.
     constexpr Usage kRuntimeLocks{.heapBytes = 512, .heapBlocks = 6};
     CheckLevel(20, kRuntimeLocks, [](int cycle) {
-        UseEditor(UniqueLibrary(LoadLibraryW(L"listeditor.dll")).Get(), cycle);
+        HINSTANCE module = nullptr;
+        {
+            const UniqueLibrary library(LoadLibraryW(L"listeditor.dll"));
+            module = library.Get();
+            UseEditor(module, cycle);
+        }
         REQUIRE(!GetModuleHandleW(L"listeditor.dll"));
+        for (const wchar_t* name : {LOGO_CLASS, SPREAD_CLASS, SPINNER_CLASS})
+        {
+            CAPTURE(std::wstring_view(name));
+            WNDCLASSEXW info{.cbSize = sizeof info};
+            CHECK(!GetClassInfoExW(module, name, &info));
+            CHECK(!GetClassInfoExW(nullptr, name, &info));
+        }
     });
 }
