@@ -68,17 +68,21 @@ TEST_CASE_FIXTURE(PlayingSong, "keys and buttons drive the transport")
 
 TEST_CASE_FIXTURE(PlayingSong, "Space and the letters act only while a single cell is selected")
 {
-    const struct
+    constexpr UINT kWhole = SPREAD_WHOLE;
+    const std::pair<SpreadRange, bool> cases[] = {
+        {{3, kMessageColumn, 3, kMessageColumn}, true},
+        {{3, kMessageColumn, 4, kMessageColumn}, false},
+        {{3, kMessageColumn, 3, kFirstDataColumn}, false},
+        {{kWhole, kMessageColumn, kWhole, kMessageColumn}, false},
+        {{3, kWhole, 3, kWhole}, false},
+    };
+    for (const auto& [range, acts] : cases)
     {
-        int row, column;
-        bool acts;
-    } ends[] = {{3, kMessageColumn, true}, {4, kMessageColumn, false}, {3, kFirstDataColumn, false}};
-    for (const auto& [row, column, acts] : ends)
-    {
-        CAPTURE(row);
-        CAPTURE(column);
+        CAPTURE(range.firstRow);
+        CAPTURE(range.firstColumn);
+        CAPTURE(range.lastRow);
+        CAPTURE(range.lastColumn);
         Grid().Click(3, kMessageColumn);
-        const SpreadRange range{3, kMessageColumn, UINT(row), UINT(column)};
         REQUIRE(Grid().Send(SPM_SETRANGES, 1, &range));
         PressKey('I');
         PressKey(VK_SPACE);
@@ -171,10 +175,9 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
         const wchar_t* typed;
         std::wstring_view shown;
     } cases[] = {
-        {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},
-        {IDC_LOOP_START, L"2.3", L"2.3.000 5.1.000"},
-        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"},
-        {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
+        {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},          {IDC_LOOP_START, L"2.3", L"2.3.000 5.1.000"},
+        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"}, {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
+        {IDC_LOOP_START, L"?", L"1.1.000 9.1.000"},  // What does not parse is 1.1.000.
     };
     for (const auto& c : cases)
     {
