@@ -37,6 +37,21 @@ TEST_CASE_FIXTURE(SmallSong, "rows have their kind's colour until selected, and 
     Grid().Click(2, kTrackColumn, MK_SHIFT);
     CHECK(Snapshot(Grid()).Count(kControlChange, cell) == 0);
 
+    constexpr UINT kWhole = SPREAD_WHOLE;
+    const std::pair<SpreadRange, bool> selections[] = {
+        {{1, kTrackColumn, 1, kTrackColumn}, false},
+        {{1, kFirstDataColumn, 1, kTrackColumn}, true},
+        {{1, kWhole, 1, kWhole}, true},
+        {{2, kTrackColumn, 0, kTrackColumn}, true},
+    };
+    for (const auto& [range, covers] : selections)
+    {
+        CAPTURE(range.firstColumn);
+        REQUIRE(Grid().Send(SPM_SETRANGES, 1, &range));
+        UpdateWindow(Grid());
+        CHECK((Snapshot(Grid()).Count(kControlChange, cell) == 0) == covers);
+    }
+
     std::string lines;
     for (UINT row = 0; row < 5; ++row)
     {
