@@ -11,6 +11,7 @@ constexpr int kVelocityColumn = kFirstDataColumn + 1;
 
 TEST_CASE_FIXTURE(SmallSong, "the list shows the chosen track's events at their times in the song")
 {
+    CHECK(WindowText(editor.Control(IDC_TRACK)) == L"Track 2");
     CHECK(editor.Column(kTimeCodeColumn) == L"00:00:00:00|00:00:00:15|00:00:02:00|00:00:04:00|00:00:04:15");
     CHECK(editor.Column(kMeasuresColumn) == L"1.1.000|1.2.000|2.1.000|3.1.000|3.2.000");
     CHECK(editor.Column(kChannelColumn) == L"1|2|-|1|1");
