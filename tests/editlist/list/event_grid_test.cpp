@@ -103,12 +103,13 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
     host.Undo();
     PumpMessages();
 
-    // Where the grid opens its own edit, what is committed changes nothing either.
+    // A double click opens nothing here, and where the grid opens its own edit, what is committed changes nothing.
     for (const int column : {0, int{kTrackColumn}, int{kTimeCodeColumn}, int{kMessageColumn}})
     {
         CAPTURE(column);
         const std::wstring before = editor.Column(column);
-        Grid().Click(0, column);
+        Grid().DoubleClick(2, column);
+        CHECK(!Grid().IsEditing());
         Grid().Send(SPM_BEGINEDIT);
         if (Grid().IsEditing())
         {
