@@ -62,9 +62,13 @@ TaskMemoryWatch::TaskMemoryWatch()
         throw std::runtime_error("task memory cannot be watched");
 }
 
+// What the spy has noted is given back with it, so that a watch leaves nothing on the heap to be counted.
 TaskMemoryWatch::~TaskMemoryWatch()
 {
-    CoRevokeMallocSpy();
+    if (FAILED(CoRevokeMallocSpy()))
+        return;
+    g_spy.live.clear();
+    g_spy.freed.clear();
 }
 
 int TaskMemoryWatch::LiveBlocks() const
