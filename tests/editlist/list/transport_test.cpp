@@ -122,6 +122,7 @@ TEST_CASE_FIXTURE(PlayingSong, "when the list gets shorter the song plays on, an
     {
         PlayTo(3 * kMeasure);
         editor.ChooseTrack(2);
+        CHECK(Transport().IsPlaying());
         CHECK(Transport().cursor == 3 * kMeasure);
     }
     SUBCASE("by an edit")
@@ -132,6 +133,7 @@ TEST_CASE_FIXTURE(PlayingSong, "when the list gets shorter the song plays on, an
         host.AddEvent(verse, NoteEvent(2 * kBeat, 65, kBeat));
         host.AddEvent(verse, NoteEvent(3 * kBeat, 67, kBeat));
         PlayTo(2 * kMeasure + 1);
+        CHECK(Transport().IsPlaying());
         CHECK(Grid().CurrentRow() == 0);
     }
 }
