@@ -1,6 +1,7 @@
 #include "bench/bench.h"
 
 #include "editlist/module.h"
+#include "tests/kit/faults.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,27 +23,8 @@ auto& Groups()
     return groups;
 }
 
-// Neither success nor a short figure.
+// Neither success nor a short figure: a fault in our own code, or an exception that nobody handled.
 constexpr UINT kFaultStatus = 3;
-
-// Windows, and Wine too, pass over a fault inside a window procedure, and a repaint that stopped half-way would
-// then look quick. A fault in this program's own code, which has the module linked in, ends the run instead.
-LONG WINAPI EndOnOwnFault(EXCEPTION_POINTERS* exception)
-{
-    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    const bool isFault = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION ||
-                         record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ||
-                         record.ExceptionCode == EXCEPTION_INT_DIVIDE_BY_ZERO;
-    MEMORY_BASIC_INFORMATION region;
-    if (isFault && VirtualQuery(record.ExceptionAddress, &region, sizeof region) &&
-        region.AllocationBase == GetModuleHandleW(nullptr))
-    {
-        std::printf("exception 0x%08lX at %p\n", record.ExceptionCode, record.ExceptionAddress);
-        std::fflush(stdout);
-        TerminateProcess(GetCurrentProcess(), kFaultStatus);
-    }
-    return EXCEPTION_CONTINUE_SEARCH;
-}
 
 }  // namespace
 
@@ -90,7 +72,7 @@ int main(int argc, char** argv)
 {
     using namespace bench;
 
-    AddVectoredExceptionHandler(FALSE, EndOnOwnFault);
+    EndRunOnFaults(kFaultStatus);
     const HINSTANCE program = GetModuleHandleW(nullptr);
     AttachModule(program);
     g_prefix = argc > 1 ? argv[1] : "";

@@ -1,9 +1,11 @@
 #define DOCTEST_CONFIG_IMPLEMENT
 #include "tests/kit/main/runner.h"
 
+#include "tests/kit/faults.h"
 #include "tests/kit/test.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace
 {
@@ -33,55 +35,10 @@ struct CaseListener : doctest::IReporter
 };
 REGISTER_LISTENER("case", 0, CaseListener);
 
-bool IsOurModule(HMODULE module)
-{
-    return module == GetModuleHandleW(nullptr) || module == GetModuleHandleW(L"listeditor.dll");
-}
-
-// With the module and where it was loaded, from which the address that addr2line takes can be worked out.
-void PrintCodeAddress(const void* address)
-{
-    HMODULE module = nullptr;
-    char path[MAX_PATH] = "?";
-    if (GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                           static_cast<const wchar_t*>(address), &module))
-    {
-        GetModuleFileNameA(module, path, MAX_PATH);
-    }
-    std::printf("  at %p in %s, loaded at %p\n", address, path, static_cast<void*>(module));
-}
-
-LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
-{
-    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    std::printf("exception 0x%08lX\n", record.ExceptionCode);
-    PrintCodeAddress(record.ExceptionAddress);
-    std::fflush(stdout);
-    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
-    return EXCEPTION_EXECUTE_HANDLER;
-}
-
-// Windows may swallow a fault inside a window procedure. One in our own code ends the run wherever it happens.
-LONG WINAPI CatchOurFaults(EXCEPTION_POINTERS* exception)
-{
-    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
-    const bool isFault = record.ExceptionCode == EXCEPTION_ACCESS_VIOLATION ||
-                         record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION ||
-                         record.ExceptionCode == EXCEPTION_INT_DIVIDE_BY_ZERO;
-    MEMORY_BASIC_INFORMATION region;
-    if (isFault && VirtualQuery(record.ExceptionAddress, &region, sizeof region) && region.AllocationBase &&
-        IsOurModule(static_cast<HMODULE>(region.AllocationBase)))
-    {
-        return ReportCrash(exception);
-    }
-    return EXCEPTION_CONTINUE_SEARCH;
-}
-
 }  // namespace
 
 int RunTests(int argc, char** argv)
 {
-    SetUnhandledExceptionFilter(ReportCrash);
-    AddVectoredExceptionHandler(FALSE, CatchOurFaults);
+    EndRunOnFaults(EXIT_FAILURE);
     return doctest::Context(argc, argv).run();
 }
