@@ -12,18 +12,24 @@ namespace position
 namespace
 {
 
-// How many fields the text holds: its runs of digits, and a zero field for each mark after the last of them.
-size_t CountFields(const wchar_t* text)
+struct FieldCount
 {
-    size_t count = 0;
+    size_t runs;    // Of digits.
+    size_t fields;  // The runs, and a zero field for each mark after the last of them.
+};
+
+FieldCount CountFields(const wchar_t* text)
+{
+    FieldCount count{};
     const wchar_t* end = text;
     for (const wchar_t* start = SkipToDigit(end); *start != 0; start = SkipToDigit(end))
     {
         end = SkipDigits(start);
-        ++count;
+        ++count.runs;
     }
-    for (const wchar_t* mark = VqSkipWhiteSpace(end); count > 0 && *mark != 0; mark = VqSkipWhiteSpace(mark + 1))
-        ++count;
+    count.fields = count.runs;
+    for (const wchar_t* mark = VqSkipWhiteSpace(end); count.runs > 0 && *mark != 0; mark = VqSkipWhiteSpace(mark + 1))
+        ++count.fields;
     return count;
 }
 
@@ -56,13 +62,19 @@ Fields::Fields(const wchar_t* text, size_t limit, Runs runs) : m_end(VqSkipWhite
 Fields Fields::WithGroupedFirst(const wchar_t* text, size_t limit)
 {
     Fields fields(text, 0);
-    const size_t count = CountFields(fields.m_end);
+    const FieldCount count = CountFields(fields.m_end);
     const VqInternationals& locale = Internationals();
-    if (limit > 0 && count > limit && locale.grouping > 0)
+    if (limit > 0 && count.fields > limit && locale.grouping > 0)
     {
         const wchar_t* start = SkipToDigit(fields.m_end);
-        if (const wchar_t* end = GroupedEnd(start, count - limit, locale.thousandsSeparator.View(),
-                                            static_cast<size_t>(locale.grouping)))
+        const auto grouped = [&](size_t joins) {
+            return GroupedEnd(start, joins, locale.thousandsSeparator.View(), static_cast<size_t>(locale.grouping));
+        };
+        // Marks at the end may stand for fields, or be left over from a form that shows fewer ("1,000.1.").
+        const wchar_t* end = grouped(count.fields - limit);
+        if (!end && count.runs > limit)
+            end = grouped(count.runs - limit);
+        if (end)
         {
             fields.m_digits[fields.m_count++] = {start, end};
             fields.m_end = end;

@@ -131,6 +131,7 @@ TEST_CASE("typed positions fill their fields from the right")
         {POSFMT_MEASURES, POSF_WHOLE, L"2", 500},
         {POSFMT_MEASURES, POSF_ABSOLUTE, L"1.1.0", 2500},
         {POSFMT_MEASURES, 0, L"1,000.1.000", 1'998'000},
+        {POSFMT_MEASURES, POSF_WHOLE, L"1,000.1.", 1'998'000},
         {POSFMT_MEASURES, POSF_WHOLE, L"1,000.1", 1'998'000},
         {POSFMT_MEASURES, POSF_WHOLE, L"3,1", 4000},
         {POSFMT_SMPTE_2997_DROP, 0, L"00:01:00;00", 60'060},
