@@ -2,7 +2,7 @@
 
 #include "controls/logo/logo.h"
 #include "controls/painting.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/text.h"
 #include "support/language/resources.h"
 #include "support/look/fonts.h"

@@ -2,7 +2,7 @@
 
 #include "controls/spread/gesture.h"
 #include "controls/spread/grid.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/look/cursors.h"
 #include "support/wheel/auto_scroll.h"
 

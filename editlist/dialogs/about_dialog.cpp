@@ -4,8 +4,8 @@
 #include "editlist/dialogs/modal_dialog.h"
 #include "resources/dialog_ids.h"
 #include "resources/strings/dialogs.h"
+#include "support/instance/instance.h"
 #include "support/internet/internet.h"
-#include "support/kernel/kernel.h"
 #include "support/text/window_text.h"
 
 namespace editlist

@@ -1,6 +1,6 @@
 #include "editlist/dialogs/modal_dialog.h"
 
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/language/resources.h"
 #include "support/window/placement.h"

@@ -3,9 +3,9 @@
 #include "controls/spread/selection.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
-#include "support/kernel/kernel.h"
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
+#include "support/language/language.h"
 #include "support/look/fonts.h"
 #include "support/text/format.h"
 

@@ -7,7 +7,7 @@
 #include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "support/help/help.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/kit/scope.h"
 #include "support/language/resources.h"

@@ -2,7 +2,7 @@
 
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/geometry.h"
 #include "support/kit/text.h"
 #include "support/window/dialog_controls.h"

@@ -4,7 +4,7 @@
 #include "editlist/list/list_dialog.h"
 #include "resources/strings/list.h"
 #include "support/help/help.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 
 #include <cstring>

@@ -3,7 +3,7 @@
 
 #include "editlist/list/toolbar_images.h"
 #include "plugin/page/property_page.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/api.h"
 
 // The module's third entry point. The page has one reference, and gets its plug-in object through SetObjects.

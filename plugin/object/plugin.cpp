@@ -2,7 +2,7 @@
 
 #include "plugin/lists/key_lists.h"
 #include "plugin/page/property_page.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
 

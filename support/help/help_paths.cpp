@@ -1,9 +1,10 @@
 // Where a module's help file lies.
 #include "support/help/help.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
+#include "support/language/language.h"
 #include "support/path/path.h"
 #include "support/path/path_text.h"
 #include "support/registry/key.h"

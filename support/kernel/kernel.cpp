@@ -1,5 +1,7 @@
 #include "support/kernel/kernel.h"
 
+#include "support/instance/instance.h"
+#include "support/language/language.h"
 #include "support/locale/locale.h"
 #include "support/look/colors.h"
 #include "support/look/cursors.h"
@@ -9,26 +11,25 @@
 #include "support/text/tokens.h"
 #include "support/timer/timer.h"
 
-#include <utility>
-
 namespace
 {
 
-HINSTANCE g_libraryModule;
-HINSTANCE g_programModule;
-HVQLANG g_libraryLang;
 HWND g_splash;
 
 void CloseLibraryLang()
 {
-    VqLang_Close(std::exchange(g_libraryLang, nullptr));
+    VqLang_Close(instance::ExchangeLibraryLang(nullptr));
 }
 
 bool SetUpTexts(HINSTANCE module)
 {
     CloseLibraryLang();
-    return SUCCEEDED(VqPrintF_CreateTokenTable()) && SUCCEEDED(VqLang_Open(&g_libraryLang, module, 0, 0)) &&
-           SUCCEEDED(VqLang_GetInternationals(nullptr, 0));
+    if (FAILED(VqPrintF_CreateTokenTable()))
+        return false;
+    HVQLANG lang = nullptr;
+    const bool opened = SUCCEEDED(VqLang_Open(&lang, module, 0, 0));
+    instance::ExchangeLibraryLang(lang);
+    return opened && SUCCEEDED(VqLang_GetInternationals(nullptr, 0));
 }
 
 }  // namespace
@@ -38,9 +39,8 @@ BOOL WINAPI VqKernel_Init(HINSTANCE libraryModule, HINSTANCE programModule)
     SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
     VqTimer_Initialize();
     VqIsWin95();
-    g_libraryModule = libraryModule;
+    instance::SetModules(libraryModule, programModule);
     VqGetCPUSupport(0);
-    g_programModule = programModule ? programModule : GetModuleHandleW(nullptr);
     g_splash = nullptr;
     VqMonitor_Initialize(libraryModule);
     VqResetUIObjects(TRUE);
@@ -56,7 +56,7 @@ BOOL WINAPI VqKernel_Exit(HINSTANCE libraryModule)
     VqMonitor_Terminate(libraryModule);
     VqFreeUIObjects();
     VqDestroyUICursors();
-    g_libraryModule = nullptr;
+    instance::SetModules(nullptr, ProgramModule());
     return TRUE;
 }
 
@@ -75,19 +75,4 @@ LRESULT WINAPI VqKernel_UserPrefChanges(HWND, UINT message, WPARAM, LPARAM)
 HWND WINAPI VqKernel_SetSplash(HWND splash)
 {
     return g_splash = splash;
-}
-
-HINSTANCE LibraryModule()
-{
-    return g_libraryModule;
-}
-
-HINSTANCE ProgramModule()
-{
-    return g_programModule;
-}
-
-HVQLANG LibraryLang()
-{
-    return g_libraryLang;
 }

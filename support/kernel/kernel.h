@@ -1,8 +1,7 @@
-// Start-up and shutdown of the library, and the process-wide state that they own.
+// Start-up and shutdown of the library.
 #pragma once
 
 #include "support/kit/api.h"
-#include "support/language/language.h"
 
 // Starts the library for its own module and for the program whose cursors it serves (null: the process's executable).
 // False when the token table, the language handle or the locale record could not be set up.
@@ -15,14 +14,3 @@ VQAPI LRESULT WINAPI VqKernel_UserPrefChanges(HWND window, UINT message, WPARAM 
 
 // Keeps the application's splash window, and returns it.
 VQAPI HWND WINAPI VqKernel_SetSplash(HWND splash);
-
-// The resource id of the first of the program's own cursors.
-constexpr int kProgramCursorBase = 100;
-
-// The module that holds the library's resources; null after shutdown.
-HINSTANCE LibraryModule();
-
-HINSTANCE ProgramModule();
-
-// The language handle of the library module. Null when start-up failed, which every language function accepts.
-HVQLANG LibraryLang();

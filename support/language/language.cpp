@@ -1,7 +1,7 @@
 // A language handle's life and its language.
 #include "support/language/language.h"
 
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language_record.h"

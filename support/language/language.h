@@ -1,10 +1,7 @@
 // The language handle, through which every text and resource is loaded in the user's language.
 #pragma once
 
-#include "support/kit/api.h"
-
-// A module, the language to serve its resources in, a cache of its strings and a ring of temporary texts.
-using HVQLANG = struct tVQLANG*;
+#include "support/instance/instance.h"
 
 constexpr LCID LCID_ENGLISH = 1033;
 constexpr LCID LCID_GERMAN = 1031;

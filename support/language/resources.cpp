@@ -1,7 +1,7 @@
 #include "support/language/resources.h"
 
 #include "support/activation/activation.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/geometry.h"
 #include "support/language/language_record.h"
 

@@ -1,5 +1,5 @@
 // Strings from the string tables, and the cache that lets callers keep pointers to them.
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language_record.h"

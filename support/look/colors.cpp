@@ -1,7 +1,7 @@
 #include "support/look/colors.h"
 
 #include "resources/bitmap_ids.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/gdi.h"
 #include "support/look/fonts.h"
 #include "support/look/hsl.h"

@@ -1,6 +1,6 @@
 #include "support/look/cursors.h"
 
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/handle.h"
 
 #include <array>

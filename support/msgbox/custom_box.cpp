@@ -1,7 +1,7 @@
 #include "support/msgbox/custom_box.h"
 
 #include "support/activation/activation.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/geometry.h"
 #include "support/kit/text.h"
 #include "support/look/fonts.h"

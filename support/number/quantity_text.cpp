@@ -1,7 +1,7 @@
 #include "support/number/quantity_text.h"
 
 #include "resources/strings/number.h"
-#include "support/kernel/kernel.h"
+#include "support/instance/instance.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
 #include "support/number/number_text.h"
