@@ -2,7 +2,7 @@
 #include "imaging/png/codec.h"
 #include "imaging/png/png_dib.h"
 #include "resources/image_types.h"
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/language/resources.h"
 

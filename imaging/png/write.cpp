@@ -2,7 +2,7 @@
 #include "imaging/dib/dib_view.h"
 #include "imaging/png/codec.h"
 #include "imaging/png/png_dib.h"
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/result.h"
 
 #include <zlib.h>

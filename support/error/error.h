@@ -5,8 +5,8 @@
 // to the user-interface thread.
 #pragma once
 
-#include "support/error/codes.h"
 #include "support/kit/api.h"
+#include "support/kit/codes.h"
 
 #include <wtypes.h>
 

@@ -1,9 +1,9 @@
 #include "support/file/move.h"
 
-#include "support/error/codes.h"
 #include "support/file/folder.h"
 #include "support/file/volume.h"
 #include "support/file/walk.h"
+#include "support/kit/codes.h"
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"

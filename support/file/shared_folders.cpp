@@ -1,7 +1,7 @@
 #include "support/file/shared_folders.h"
 
-#include "support/error/codes.h"
 #include "support/file/folder.h"
+#include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/path/path_text.h"

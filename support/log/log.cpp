@@ -1,6 +1,6 @@
 #include "support/log/log.h"
 
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/path/path.h"

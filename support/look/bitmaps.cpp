@@ -1,6 +1,6 @@
 #include "support/look/bitmaps.h"
 
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/gdi.h"
 #include "support/language/resources.h"
 

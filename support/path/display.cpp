@@ -1,6 +1,6 @@
 #include "support/path/display.h"
 
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
 #include "support/kit/result.h"

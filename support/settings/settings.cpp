@@ -1,6 +1,6 @@
 #include "support/settings/settings.h"
 
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/number/number_parse.h"

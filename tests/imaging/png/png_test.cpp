@@ -1,6 +1,6 @@
 #include "imaging/dib/dib.h"
 #include "imaging/png/png_dib.h"
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/com.h"
 #include "support/kit/scope.h"
 #include "tests/imaging/png/png_file.h"

@@ -1,6 +1,6 @@
-#include "support/error/codes.h"
 #include "support/file/folder.h"
 #include "support/file/move.h"
+#include "support/kit/codes.h"
 #include "tests/kit/files.h"
 #include "tests/kit/import_hook.h"
 #include "tests/kit/test.h"

@@ -1,4 +1,4 @@
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/log/log.h"
 #include "tests/kit/files.h"
 #include "tests/kit/test.h"

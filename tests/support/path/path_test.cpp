@@ -1,4 +1,4 @@
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/kit/gdi.h"
 #include "support/path/display.h"
 #include "support/path/path.h"

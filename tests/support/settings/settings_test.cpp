@@ -1,4 +1,4 @@
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "support/settings/placement.h"
 #include "support/settings/settings.h"
 #include "tests/kit/guarded_buffer.h"

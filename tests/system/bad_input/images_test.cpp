@@ -1,7 +1,7 @@
 #include "imaging/copy/copy.h"
 #include "imaging/png/png_dib.h"
 #include "imaging/skin/image_lists.h"
-#include "support/error/codes.h"
+#include "support/kit/codes.h"
 #include "tests/imaging/png/png_file.h"
 #include "tests/system/bad_input/damage.h"
 
