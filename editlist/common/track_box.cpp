@@ -2,7 +2,7 @@
 
 #include "resources/strings/list.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 namespace editlist
 {

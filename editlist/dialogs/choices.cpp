@@ -4,7 +4,7 @@
 #include "resources/strings/dialogs.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 namespace editlist
 {

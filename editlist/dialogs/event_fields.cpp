@@ -4,7 +4,7 @@
 #include "plugin/text/event_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/strings/list.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 #include "support/text/window_text.h"
 
 #include <windowsx.h>

@@ -3,7 +3,7 @@
 #include "resources/strings/dialogs.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 #include <tuple>
 

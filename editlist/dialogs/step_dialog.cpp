@@ -14,7 +14,7 @@
 #include "support/help/help.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 #include <climits>
 

@@ -6,8 +6,8 @@
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
+#include "support/locale/format.h"
 #include "support/look/fonts.h"
-#include "support/text/format.h"
 
 #include <algorithm>
 

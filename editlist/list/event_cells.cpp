@@ -5,8 +5,8 @@
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
+#include "support/locale/format.h"
 #include "support/number/number_parse.h"
-#include "support/text/format.h"
 
 namespace editlist
 {

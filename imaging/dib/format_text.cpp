@@ -2,8 +2,8 @@
 
 #include "imaging/dib/pixel_type.h"
 #include "support/kit/text.h"
+#include "support/locale/format.h"
 #include "support/number/quantity_text.h"
-#include "support/text/format.h"
 
 namespace
 {

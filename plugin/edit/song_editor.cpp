@@ -3,7 +3,7 @@
 #include "plugin/text/event_parse.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 namespace plugin
 {

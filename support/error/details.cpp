@@ -4,8 +4,8 @@
 #include "support/kit/lock.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
+#include "support/locale/format.h"
 #include "support/msgbox/msgbox.h"
-#include "support/text/format.h"
 
 #include <oleauto.h>
 

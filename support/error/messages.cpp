@@ -3,7 +3,7 @@
 #include "support/error/error.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 namespace
 {

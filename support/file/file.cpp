@@ -4,7 +4,7 @@
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "resources/strings/volume.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
+#include "support/locale/format.h"
 #include "support/path/path.h"
 #include "support/path/path_text.h"
-#include "support/text/format.h"
 
 namespace
 {

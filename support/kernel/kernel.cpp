@@ -3,12 +3,12 @@
 #include "support/instance/instance.h"
 #include "support/language/language.h"
 #include "support/locale/locale.h"
+#include "support/locale/tokens.h"
 #include "support/look/colors.h"
 #include "support/look/cursors.h"
 #include "support/monitor/monitor.h"
 #include "support/system/processor.h"
 #include "support/system/system.h"
-#include "support/text/tokens.h"
 #include "support/timer/timer.h"
 
 namespace

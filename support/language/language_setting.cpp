@@ -1,7 +1,7 @@
 // The language that was chosen for an application, in the machine's registry.
 #include "support/language/language.h"
+#include "support/locale/format.h"
 #include "support/registry/key.h"
-#include "support/text/format.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "resources/strings/locale.h"
 #include "support/language/language.h"
-#include "support/text/format.h"
-#include "support/text/tokens.h"
+#include "support/locale/format.h"
+#include "support/locale/tokens.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -4,9 +4,9 @@
 #include "support/instance/instance.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
+#include "support/locale/format.h"
 #include "support/number/number_text.h"
 #include "support/number/saturate.h"
-#include "support/text/format.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "support/text/window_text.h"
 
-#include "support/text/format.h"
+#include "support/locale/format.h"
 #include "support/text/strings.h"
 
 #include <cwchar>

@@ -1,7 +1,7 @@
 #include "support/time/position_text.h"
 
 #include "support/kit/text.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 #include "support/time/units.h"
 
 #include <cmath>

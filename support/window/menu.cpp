@@ -2,7 +2,7 @@
 
 #include "support/kit/text.h"
 #include "support/language/resources.h"
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
 #include <span>
 

@@ -1,5 +1,5 @@
 #include "support/error/error.h"
-#include "support/text/tokens.h"
+#include "support/locale/tokens.h"
 #include "tests/kit/box_recorder.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"

@@ -1,5 +1,5 @@
 #include "support/kit/handle.h"
-#include "support/text/tokens.h"
+#include "support/locale/tokens.h"
 #include "support/window/menu.h"
 #include "tests/kit/module_lang.h"
 #include "tests/kit/test.h"

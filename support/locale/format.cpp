@@ -1,9 +1,9 @@
-#include "support/text/format.h"
+#include "support/locale/format.h"
 
+#include "support/locale/conversion.h"
 #include "support/locale/locale.h"
+#include "support/locale/tokens.h"
 #include "support/number/number_text.h"
-#include "support/text/conversion.h"
-#include "support/text/tokens.h"
 
 #include <climits>
 

@@ -1,4 +1,4 @@
-#include "support/text/tokens.h"
+#include "support/locale/tokens.h"
 
 #include "support/kit/lock.h"
 #include "support/kit/result.h"

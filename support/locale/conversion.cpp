@@ -1,8 +1,8 @@
-#include "support/text/conversion.h"
+#include "support/locale/conversion.h"
 
+#include "support/locale/format.h"
 #include "support/number/number_text.h"
 #include "support/number/tidy.h"
-#include "support/text/format.h"
 
 #include <climits>
 #include <clocale>
