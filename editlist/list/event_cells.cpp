@@ -6,7 +6,7 @@
 #include "support/kit/text.h"
 #include "support/language/language.h"
 #include "support/locale/format.h"
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 namespace editlist
 {

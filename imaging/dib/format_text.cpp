@@ -3,7 +3,7 @@
 #include "imaging/dib/pixel_type.h"
 #include "support/kit/text.h"
 #include "support/locale/format.h"
-#include "support/number/quantity_text.h"
+#include "support/locale/quantity_text.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 #include "plugin/text/event_values.h"
 
 #include "plugin/event/event.h"
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include "plugin/event/event.h"
 #include "plugin/text/event_parse.h"
 #include "plugin/text/event_values.h"
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // The parsers of the kinds that keep their data in the event's four bytes.
 #include "plugin/text/event_parse.h"
 #include "plugin/text/event_values.h"
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 #include <algorithm>
 

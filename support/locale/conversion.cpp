@@ -1,8 +1,8 @@
 #include "support/locale/conversion.h"
 
 #include "support/locale/format.h"
-#include "support/number/number_text.h"
-#include "support/number/tidy.h"
+#include "support/locale/number_text.h"
+#include "support/text/tidy.h"
 
 #include <climits>
 #include <clocale>

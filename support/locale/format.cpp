@@ -2,8 +2,8 @@
 
 #include "support/locale/conversion.h"
 #include "support/locale/locale.h"
+#include "support/locale/number_text.h"
 #include "support/locale/tokens.h"
-#include "support/number/number_text.h"
 
 #include <climits>
 

@@ -3,7 +3,7 @@
 #include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 #include "support/registry/key.h"
 #include "support/registry/registry.h"
 

@@ -1,7 +1,7 @@
 #include "support/system/processor.h"
 
 #include "support/kit/handle.h"
-#include "support/number/quantity_text.h"
+#include "support/locale/quantity_text.h"
 #include "support/system/system.h"
 
 #include <cpuid.h>

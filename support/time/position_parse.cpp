@@ -1,6 +1,6 @@
 #include "support/time/position_parse.h"
 
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 #include "support/time/fields.h"
 #include "support/time/units.h"
 

@@ -1,7 +1,7 @@
 #include "support/time/tick_text.h"
 
 #include "support/locale/format.h"
-#include "support/number/number_text.h"
+#include "support/locale/number_text.h"
 #include "support/number/saturate.h"
 #include "support/number/scan.h"
 #include "support/time/fields.h"

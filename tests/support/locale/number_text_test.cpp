@@ -1,8 +1,8 @@
-#include "support/number/number_text.h"
+#include "support/locale/number_text.h"
 
 #include "support/language/language.h"
-#include "support/number/quantity_text.h"
-#include "support/number/tidy.h"
+#include "support/locale/quantity_text.h"
+#include "support/text/tidy.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"

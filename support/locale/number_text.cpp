@@ -1,4 +1,4 @@
-#include "support/number/number_text.h"
+#include "support/locale/number_text.h"
 
 #include "support/kit/text.h"
 #include "support/locale/locale.h"

@@ -1,4 +1,4 @@
-#include "support/number/tidy.h"
+#include "support/text/tidy.h"
 
 #include "support/kit/text.h"
 #include "support/number/scan.h"

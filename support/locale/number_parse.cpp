@@ -1,7 +1,7 @@
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 #include "support/locale/locale.h"
-#include "support/number/number_text.h"
+#include "support/locale/number_text.h"
 
 #include <array>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "support/number/number_parse.h"
+#include "support/locale/number_parse.h"
 
 #include "support/language/language.h"
 #include "tests/kit/test.h"

@@ -1,11 +1,11 @@
-#include "support/number/quantity_text.h"
+#include "support/locale/quantity_text.h"
 
 #include "resources/strings/number.h"
 #include "support/instance/instance.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
 #include "support/locale/format.h"
-#include "support/number/number_text.h"
+#include "support/locale/number_text.h"
 #include "support/number/saturate.h"
 
 #include <algorithm>
