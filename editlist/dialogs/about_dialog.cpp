@@ -6,7 +6,7 @@
 #include "resources/strings/dialogs.h"
 #include "support/instance/instance.h"
 #include "support/internet/internet.h"
-#include "support/text/window_text.h"
+#include "support/window/window_text.h"
 
 namespace editlist
 {

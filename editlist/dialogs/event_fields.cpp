@@ -5,7 +5,7 @@
 #include "resources/dialog_ids.h"
 #include "resources/strings/list.h"
 #include "support/locale/format.h"
-#include "support/text/window_text.h"
+#include "support/window/window_text.h"
 
 #include <windowsx.h>
 

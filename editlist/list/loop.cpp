@@ -1,7 +1,7 @@
 #include "editlist/list/loop.h"
 
 #include "resources/list_ids.h"
-#include "support/text/window_text.h"
+#include "support/window/window_text.h"
 
 #include <windowsx.h>
 

@@ -5,7 +5,7 @@
 #include "support/locale/format.h"
 #include "support/locale/tokens.h"
 #include "support/text/ellipsis.h"
-#include "support/text/window_text.h"
+#include "support/window/window_text.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"

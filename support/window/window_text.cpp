@@ -1,4 +1,4 @@
-#include "support/text/window_text.h"
+#include "support/window/window_text.h"
 
 #include "support/locale/format.h"
 #include "support/text/strings.h"
