@@ -45,10 +45,6 @@ VQAPI int WINAPI VqLang_LocalizeUserName(HVQLANG lang, const wchar_t* firstName,
 
 VQAPI DWORD WINAPI VqLang_GetUserDefaultUILanguage();
 
-// The language chosen for an application on this machine. `version` holds major and minor in its two top bytes.
-VQAPI BOOL WINAPI VqLang_LoadUserLCIDMetric(const wchar_t* application, DWORD version, LANGID* language);
-VQAPI BOOL WINAPI VqLang_SaveUserLCIDMetric(const wchar_t* application, DWORD version, LANGID language);
-
 // Lists the languages of a version resource of the language instance, as "DEU,ENU". Returns the list's full length.
 VQAPI int WINAPI VqEnumResourceLanguages(HVQLANG lang, UINT id, wchar_t* buffer, int size);
 

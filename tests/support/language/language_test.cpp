@@ -2,6 +2,7 @@
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"
 #include "support/language/resources.h"
+#include "support/settings/language_setting.h"
 #include "tests/kit/files.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"

@@ -1,5 +1,5 @@
-// The language that was chosen for an application, in the machine's registry.
-#include "support/language/language.h"
+#include "support/settings/language_setting.h"
+
 #include "support/locale/format.h"
 #include "support/registry/key.h"
 
