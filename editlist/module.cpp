@@ -5,9 +5,9 @@
 #include "controls/spread/spread.h"
 #include "resources/bitmap_ids.h"
 #include "resources/class_names.h"
-#include "support/kernel/kernel.h"
 #include "support/msgbox/msgbox.h"
 #include "support/registry/registry.h"
+#include "support/startup/startup.h"
 
 namespace __gnu_cxx
 {

@@ -1,7 +1,7 @@
-#include "support/kernel/kernel.h"
 #include "support/kit/scope.h"
 #include "support/look/colors.h"
 #include "support/look/hsl.h"
+#include "support/startup/startup.h"
 #include "tests/support/look/canvas.h"
 
 namespace

@@ -1,7 +1,7 @@
-#include "support/kernel/kernel.h"
 #include "support/locale/format.h"
 #include "support/locale/tokens.h"
 #include "support/look/cursors.h"
+#include "support/startup/startup.h"
 #include "tests/kit/failing_memory.h"
 #include "tests/kit/test.h"
 #include "tests/support/program_ids.h"

@@ -1,4 +1,4 @@
-#include "support/kernel/kernel.h"
+#include "support/startup/startup.h"
 
 #include "support/instance/instance.h"
 #include "support/language/language.h"
