@@ -1,8 +1,8 @@
 #include "bench/repaint.h"
 
 #include "support/activation/activation.h"
+#include "support/drawing/fonts.h"
 #include "support/kit/text.h"
-#include "support/look/fonts.h"
 
 #include <commctrl.h>
 

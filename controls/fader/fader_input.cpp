@@ -1,6 +1,6 @@
 // Which channels a press takes hold of, and the fader's keys and wheel.
 #include "controls/fader/fader_inst.h"
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 
 #include <utility>
 

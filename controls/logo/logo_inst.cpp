@@ -2,10 +2,10 @@
 
 #include "controls/logo/logo.h"
 #include "controls/painting.h"
+#include "support/drawing/fonts.h"
 #include "support/instance/instance.h"
 #include "support/kit/text.h"
 #include "support/language/resources.h"
-#include "support/look/fonts.h"
 
 #include <ranges>
 

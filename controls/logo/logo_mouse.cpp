@@ -1,8 +1,8 @@
 #include "controls/logo/logo.h"
 #include "controls/logo/logo_inst.h"
+#include "support/drawing/cursors.h"
 #include "support/internet/internet.h"
 #include "support/kit/geometry.h"
-#include "support/look/cursors.h"
 
 namespace logo
 {

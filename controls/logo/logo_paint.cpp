@@ -1,7 +1,7 @@
 #include "controls/logo/logo_inst.h"
 #include "controls/painting.h"
-#include "support/look/colors.h"
-#include "support/look/fonts.h"
+#include "support/drawing/colors.h"
+#include "support/drawing/fonts.h"
 
 #include <ranges>
 

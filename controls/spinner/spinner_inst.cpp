@@ -1,7 +1,7 @@
 // The spinner's styles, layout and input.
 #include "controls/spinner/spinner_inst.h"
 
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 #include "support/theme/theme.h"
 #include "support/window/dialog_controls.h"
 #include "support/window/window.h"

@@ -1,8 +1,8 @@
 #include "controls/spread/cell_content.h"
 
 #include "controls/spread/grid.h"
-#include "support/look/colors.h"
-#include "support/look/fonts.h"
+#include "support/drawing/colors.h"
+#include "support/drawing/fonts.h"
 #include "support/theme/theme.h"
 
 #include <algorithm>

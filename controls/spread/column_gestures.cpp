@@ -4,7 +4,7 @@
 #include "controls/spread/columns.h"
 #include "controls/spread/gesture.h"
 #include "controls/spread/grid.h"
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 
 #include <algorithm>
 

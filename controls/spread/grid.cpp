@@ -1,7 +1,7 @@
 #include "controls/spread/grid.h"
 
 #include "controls/spread/columns.h"
-#include "support/look/fonts.h"
+#include "support/drawing/fonts.h"
 #include "support/theme/theme.h"
 
 #include <algorithm>

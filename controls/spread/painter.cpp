@@ -2,7 +2,7 @@
 
 #include "controls/spread/cell_content.h"
 #include "controls/spread/grid.h"
-#include "support/look/colors.h"
+#include "support/drawing/colors.h"
 #include "support/theme/theme.h"
 
 #include <algorithm>

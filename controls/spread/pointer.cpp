@@ -2,8 +2,8 @@
 
 #include "controls/spread/gesture.h"
 #include "controls/spread/grid.h"
+#include "support/drawing/cursors.h"
 #include "support/instance/instance.h"
-#include "support/look/cursors.h"
 #include "support/wheel/auto_scroll.h"
 
 namespace spread

@@ -3,7 +3,7 @@
 #include "controls/spread/cell_content.h"
 #include "controls/spread/gesture.h"
 #include "controls/spread/grid.h"
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "controls/value/caret.h"
 
-#include "support/look/colors.h"
+#include "support/drawing/colors.h"
 
 #include <algorithm>
 #include <utility>

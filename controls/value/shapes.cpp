@@ -1,7 +1,7 @@
 #include "controls/value/shapes.h"
 
 #include "controls/painting.h"
-#include "support/look/colors.h"
+#include "support/drawing/colors.h"
 
 #include <algorithm>
 #include <iterator>

@@ -3,7 +3,7 @@
 #include "editlist/dialogs/modal_dialog.h"
 #include "resources/dialog_ids.h"
 #include "resources/strings/dialogs.h"
-#include "support/look/fonts.h"
+#include "support/drawing/fonts.h"
 #include "support/window/window.h"
 
 #include <commctrl.h>

@@ -3,11 +3,11 @@
 #include "controls/spread/selection.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
+#include "support/drawing/fonts.h"
 #include "support/kit/handle.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
 #include "support/locale/format.h"
-#include "support/look/fonts.h"
 
 #include <algorithm>
 

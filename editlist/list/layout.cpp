@@ -1,8 +1,8 @@
 #include "editlist/list/layout.h"
 
 #include "resources/list_ids.h"
+#include "support/drawing/fonts.h"
 #include "support/kit/geometry.h"
-#include "support/look/fonts.h"
 #include "support/window/dialog_controls.h"
 #include "support/window/window.h"
 

@@ -6,12 +6,12 @@
 #include "editlist/list/layout.h"
 #include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
+#include "support/drawing/fonts.h"
 #include "support/help/help.h"
 #include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/kit/scope.h"
 #include "support/language/resources.h"
-#include "support/look/fonts.h"
 
 namespace editlist
 {

@@ -1,10 +1,10 @@
 #include "support/msgbox/custom_box.h"
 
 #include "support/activation/activation.h"
+#include "support/drawing/fonts.h"
 #include "support/instance/instance.h"
 #include "support/kit/geometry.h"
 #include "support/kit/text.h"
-#include "support/look/fonts.h"
 #include "support/memory/memory.h"
 #include "support/msgbox/buttons.h"
 #include "support/msgbox/layout.h"

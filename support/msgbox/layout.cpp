@@ -1,8 +1,8 @@
 #include "support/msgbox/layout.h"
 
+#include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
-#include "support/look/fonts.h"
 
 #include <algorithm>
 #include <ranges>

@@ -1,11 +1,11 @@
 #include "support/startup/startup.h"
 
+#include "support/drawing/colors.h"
+#include "support/drawing/cursors.h"
 #include "support/instance/instance.h"
 #include "support/language/language.h"
 #include "support/locale/locale.h"
 #include "support/locale/tokens.h"
-#include "support/look/colors.h"
-#include "support/look/cursors.h"
 #include "support/monitor/monitor.h"
 #include "support/system/processor.h"
 #include "support/system/system.h"

@@ -2,9 +2,9 @@
 
 #include "resources/bitmap_ids.h"
 #include "resources/class_names.h"
+#include "support/drawing/cursors.h"
+#include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"
-#include "support/look/cursors.h"
-#include "support/look/fonts.h"
 #include "tests/kit/shell_recorder.h"
 #include "tests/kit/windows.h"
 

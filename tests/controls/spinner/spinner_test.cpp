@@ -1,4 +1,4 @@
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 #include "tests/controls/value/rig.h"
 
 using namespace value_tests;

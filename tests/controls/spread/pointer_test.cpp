@@ -1,5 +1,5 @@
-#include "support/look/cursors.h"
-#include "support/look/fonts.h"
+#include "support/drawing/cursors.h"
+#include "support/drawing/fonts.h"
 #include "tests/controls/spread/sheet.h"
 
 using namespace sheet;

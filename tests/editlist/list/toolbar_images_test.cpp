@@ -1,6 +1,6 @@
 #include "resources/list_ids.h"
 #include "tests/kit/test_editor.h"
-#include "tests/support/look/canvas.h"
+#include "tests/support/drawing/canvas.h"
 
 #include <set>
 

@@ -2,7 +2,7 @@
 #include "imaging/skin/image_lists.h"
 #include "support/kit/scope.h"
 #include "tests/imaging/test_image.h"
-#include "tests/support/look/canvas.h"
+#include "tests/support/drawing/canvas.h"
 
 using imaging::UniqueDib;
 

@@ -1,4 +1,4 @@
-#include "support/look/fonts.h"
+#include "support/drawing/fonts.h"
 #include "support/msgbox/msgbox.h"
 #include "tests/kit/box_recorder.h"
 #include "tests/kit/module_lang.h"

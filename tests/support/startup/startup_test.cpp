@@ -1,6 +1,6 @@
+#include "support/drawing/cursors.h"
 #include "support/locale/format.h"
 #include "support/locale/tokens.h"
-#include "support/look/cursors.h"
 #include "support/startup/startup.h"
 #include "tests/kit/failing_memory.h"
 #include "tests/kit/test.h"

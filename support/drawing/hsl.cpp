@@ -1,4 +1,4 @@
-#include "support/look/hsl.h"
+#include "support/drawing/hsl.h"
 
 #include <algorithm>
 

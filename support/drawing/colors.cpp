@@ -1,10 +1,10 @@
-#include "support/look/colors.h"
+#include "support/drawing/colors.h"
 
 #include "resources/bitmap_ids.h"
+#include "support/drawing/fonts.h"
+#include "support/drawing/hsl.h"
 #include "support/instance/instance.h"
 #include "support/kit/gdi.h"
-#include "support/look/fonts.h"
-#include "support/look/hsl.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "support/look/bitmaps.h"
+#include "support/drawing/bitmaps.h"
 
 #include "support/kit/codes.h"
 #include "support/kit/gdi.h"

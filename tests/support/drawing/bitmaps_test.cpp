@@ -1,9 +1,9 @@
 #include "resources/bitmap_ids.h"
-#include "support/look/bitmaps.h"
-#include "support/look/marker.h"
+#include "support/drawing/bitmaps.h"
+#include "support/drawing/marker.h"
 #include "tests/kit/files.h"
 #include "tests/kit/module_lang.h"
-#include "tests/support/look/canvas.h"
+#include "tests/support/drawing/canvas.h"
 #include "tests/support/program_ids.h"
 
 #include <tuple>

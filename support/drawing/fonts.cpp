@@ -1,4 +1,4 @@
-#include "support/look/fonts.h"
+#include "support/drawing/fonts.h"
 
 #include "support/kit/gdi.h"
 #include "support/kit/text.h"

@@ -1,8 +1,8 @@
-#include "support/look/marker.h"
+#include "support/drawing/marker.h"
 
+#include "support/drawing/colors.h"
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
-#include "support/look/colors.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
+#include "support/drawing/colors.h"
+#include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"
-#include "support/look/colors.h"
-#include "support/look/fonts.h"
 #include "tests/kit/import_hook.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"

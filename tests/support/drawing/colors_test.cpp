@@ -1,8 +1,8 @@
+#include "support/drawing/colors.h"
+#include "support/drawing/hsl.h"
 #include "support/kit/scope.h"
-#include "support/look/colors.h"
-#include "support/look/hsl.h"
 #include "support/startup/startup.h"
-#include "tests/support/look/canvas.h"
+#include "tests/support/drawing/canvas.h"
 
 namespace
 {

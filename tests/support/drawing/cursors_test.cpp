@@ -1,5 +1,5 @@
+#include "support/drawing/cursors.h"
 #include "support/kit/gdi.h"
-#include "support/look/cursors.h"
 #include "tests/kit/test.h"
 #include "tests/support/program_ids.h"
 

@@ -1,4 +1,4 @@
-#include "support/look/cursors.h"
+#include "support/drawing/cursors.h"
 
 #include "support/instance/instance.h"
 #include "support/kit/handle.h"
