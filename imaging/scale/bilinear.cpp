@@ -1,6 +1,6 @@
 #include "imaging/pixel/interpolate.h"
 #include "imaging/scale/kernels.h"
-#include "support/system/processor.h"
+#include "support/platform/processor.h"
 
 #include <bit>
 #include <emmintrin.h>

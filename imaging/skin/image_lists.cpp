@@ -5,7 +5,7 @@
 #include "imaging/paint/fill.h"
 #include "imaging/skin/stored_dib.h"
 #include "support/kit/gdi.h"
-#include "support/system/system.h"
+#include "support/platform/platform.h"
 
 using namespace imaging;
 

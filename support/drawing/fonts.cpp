@@ -2,7 +2,7 @@
 
 #include "support/kit/gdi.h"
 #include "support/kit/text.h"
-#include "support/system/system.h"
+#include "support/platform/platform.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "support/registry/registry.h"
 
+#include "support/platform/platform.h"
 #include "support/registry/key.h"
-#include "support/system/system.h"
 
 DWORD WINAPI VqRegGetSubKeyCount(HKEY root, const wchar_t* path, DWORD* longestName)
 {

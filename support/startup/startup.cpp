@@ -7,8 +7,8 @@
 #include "support/locale/locale.h"
 #include "support/locale/tokens.h"
 #include "support/monitor/monitor.h"
-#include "support/system/processor.h"
-#include "support/system/system.h"
+#include "support/platform/platform.h"
+#include "support/platform/processor.h"
 #include "support/timer/timer.h"
 
 namespace

@@ -1,7 +1,7 @@
 // Decisions on a Windows version, apart from the question which one is running.
 #pragma once
 
-#include "support/system/system.h"
+#include "support/platform/platform.h"
 
 namespace sysinfo
 {

@@ -1,9 +1,9 @@
-#include "support/system/system.h"
+#include "support/platform/platform.h"
 
 #include "support/kit/gdi.h"
 #include "support/kit/text.h"
 #include "support/monitor/monitor.h"
-#include "support/system/windows_version.h"
+#include "support/platform/windows_version.h"
 
 #include <mmsystem.h>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "support/kit/text.h"
-#include "support/system/processor.h"
-#include "support/system/windows_version.h"
+#include "support/platform/processor.h"
+#include "support/platform/windows_version.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
 

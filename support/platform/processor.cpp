@@ -1,8 +1,8 @@
-#include "support/system/processor.h"
+#include "support/platform/processor.h"
 
 #include "support/kit/handle.h"
 #include "support/locale/quantity_text.h"
-#include "support/system/system.h"
+#include "support/platform/platform.h"
 
 #include <cpuid.h>
 #include <xmmintrin.h>

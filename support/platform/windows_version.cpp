@@ -1,4 +1,4 @@
-#include "support/system/windows_version.h"
+#include "support/platform/windows_version.h"
 
 #include <cwchar>
 #include <tuple>
