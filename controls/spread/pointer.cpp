@@ -4,7 +4,7 @@
 #include "controls/spread/grid.h"
 #include "support/drawing/cursors.h"
 #include "support/instance/instance.h"
-#include "support/wheel/auto_scroll.h"
+#include "support/scroll/auto_scroll.h"
 
 namespace spread
 {

@@ -1,6 +1,6 @@
 // How a value control answers the mouse and the keyboard.
 #include "controls/value/control.h"
-#include "support/wheel/wheel.h"
+#include "support/scroll/wheel.h"
 
 #include <cstdlib>
 #include <utility>

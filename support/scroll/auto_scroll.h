@@ -1,7 +1,7 @@
 // Middle-button auto-scroll: the farther the pointer is from where the button went down, the faster the window moves.
 #pragma once
 
-#include "support/wheel/wheel.h"
+#include "support/scroll/wheel.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
-#include "support/wheel/auto_scroll.h"
+#include "support/scroll/auto_scroll.h"
 
 #include "resources/cursor_ids.h"
 #include "support/activation/activation.h"
 #include "support/kit/geometry.h"
 #include "support/language/resources.h"
-#include "support/wheel/origin_image.h"
+#include "support/scroll/origin_image.h"
 
 #include <algorithm>
 #include <utility>

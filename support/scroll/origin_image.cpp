@@ -1,4 +1,4 @@
-#include "support/wheel/origin_image.h"
+#include "support/scroll/origin_image.h"
 
 #include <utility>
 

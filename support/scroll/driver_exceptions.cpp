@@ -2,7 +2,7 @@
 #include "support/path/path.h"
 #include "support/path/path_text.h"
 #include "support/registry/key.h"
-#include "support/wheel/wheel.h"
+#include "support/scroll/wheel.h"
 
 #include <algorithm>
 #include <cwchar>

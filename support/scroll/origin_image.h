@@ -2,7 +2,7 @@
 #pragma once
 
 #include "support/kit/gdi.h"
-#include "support/wheel/auto_scroll.h"
+#include "support/scroll/auto_scroll.h"
 
 namespace wheel
 {

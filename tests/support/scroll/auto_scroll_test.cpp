@@ -1,10 +1,10 @@
 #include "resources/cursor_ids.h"
 #include "support/kit/gdi.h"
 #include "support/language/resources.h"
-#include "support/wheel/auto_scroll.h"
+#include "support/scroll/auto_scroll.h"
 #include "tests/kit/input.h"
 #include "tests/kit/test.h"
-#include "tests/support/wheel/scrolling_window.h"
+#include "tests/support/scroll/scrolling_window.h"
 
 #include <algorithm>
 #include <cstring>

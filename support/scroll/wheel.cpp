@@ -1,4 +1,4 @@
-#include "support/wheel/wheel.h"
+#include "support/scroll/wheel.h"
 
 #include "support/kit/geometry.h"
 #include "support/kit/scope.h"

@@ -1,9 +1,9 @@
 #include "support/kit/scope.h"
-#include "support/wheel/wheel.h"
+#include "support/scroll/wheel.h"
 #include "tests/kit/input.h"
 #include "tests/kit/registry.h"
 #include "tests/kit/test.h"
-#include "tests/support/wheel/scrolling_window.h"
+#include "tests/support/scroll/scrolling_window.h"
 
 TEST_CASE("a notch becomes scroll messages on the bar that suits the window")
 {
