@@ -2,7 +2,7 @@
 #pragma once
 
 #include "imaging/exchange/exchange.h"
-#include "imaging/palette/inverse_map.h"
+#include "imaging/exchange/inverse_map.h"
 
 #include <vector>
 

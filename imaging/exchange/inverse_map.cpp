@@ -1,4 +1,4 @@
-#include "imaging/palette/inverse_map.h"
+#include "imaging/exchange/inverse_map.h"
 
 #include "imaging/dib/dib_view.h"
 #include "support/kit/result.h"

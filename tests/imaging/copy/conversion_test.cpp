@@ -1,6 +1,6 @@
 // Every pair of pixel types, against a model that converts one pixel at a time.
 #include "imaging/copy/copy.h"
-#include "imaging/palette/inverse_map.h"
+#include "imaging/exchange/inverse_map.h"
 #include "tests/imaging/test_image.h"
 
 namespace

@@ -1,5 +1,5 @@
+#include "imaging/exchange/inverse_map.h"
 #include "imaging/palette/choose_palette.h"
-#include "imaging/palette/inverse_map.h"
 #include "tests/imaging/test_image.h"
 
 namespace
