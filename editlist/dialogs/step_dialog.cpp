@@ -69,8 +69,9 @@ LONG ToDuration(LONGLONG length)
 class StepDialog final : public ModalDialog
 {
 public:
-    StepDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start, HWND& window)
-        : ModalDialog(IDD_STEP), m_plugin(plugin), m_settings(settings), m_publishedWindow(window)
+    StepDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+               const std::optional<RZLItemKey>& cursor, HWND& window)
+        : ModalDialog(IDD_STEP), m_plugin(plugin), m_settings(settings), m_publishedWindow(window), m_cursor(cursor)
     {
         SetKind(plugin, m_note, RZL_KIND_NOTE_ON);
         m_note.channel = kFallbackChannel;
@@ -92,6 +93,8 @@ private:
         SetUpSpinner(IDC_DURATION_SPINNER, IDC_FIELD4);
         m_fields.Attach(Window());
         AimAtChosenTrack();
+        m_note.channel = ChannelForNewEvents(m_plugin, m_target, m_cursor).value_or(m_note.channel);
+        m_fields.Show();
         m_grid.Attach(Control(IDC_GRID));
         EnableButtons();
         m_publishedWindow = Window();
@@ -294,6 +297,7 @@ private:
     CVqRZLPlugin& m_plugin;
     ListEditorViewSettings& m_settings;
     HWND& m_publishedWindow;
+    const std::optional<RZLItemKey> m_cursor;
     TrackKeys m_tracks{m_plugin.Tracks()};
     Target m_target;
     RZLMidiEvent m_note{};  // The one that the fields show.
@@ -303,12 +307,13 @@ private:
 
 }  // namespace
 
-void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start, HWND& window)
+void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+                   const std::optional<RZLItemKey>& cursor, HWND& window)
 {
     if (RZLItemKey block; plugin.Tracks().GetBlockKey(TrackForNewEvents(plugin), 0, block) != S_OK)
         return;
     ReadWholeNoteLength(plugin);
-    StepDialog(plugin, settings, start, window).Run(owner);
+    StepDialog(plugin, settings, start, cursor, window).Run(owner);
 }
 
 }  // namespace editlist

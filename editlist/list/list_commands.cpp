@@ -22,6 +22,13 @@ constexpr std::pair<UINT, RZLEventKind> kHideButtons[] = {
     {ID_HIDE_LONG_EVENTS, RZL_KIND_SYSEX | RZL_KIND_SYSEX_CONTINUE | RZL_KIND_META},
 };
 
+// The event of a row, if the row has one.
+std::optional<RZLItemKey> EventAt(plugin::EventList& events, int row)
+{
+    RZLItemKey key{};
+    return events.GetEventKey(row, key) == S_OK ? std::optional(key) : std::nullopt;
+}
+
 }  // namespace
 
 void ListDialog::RunCommand(UINT command)
@@ -147,12 +154,13 @@ std::optional<LONGLONG> ListDialog::SelectedTime() const
 void ListDialog::OpenDialog(UINT command)
 {
     CVqRZLPlugin& plugin = *m_plugin.Get();
+    const std::optional<RZLItemKey> cursor = EventAt(plugin.Events(), m_grid.CurrentRow());
     RunModal([&](ListEditorViewSettings& settings) {
         switch (command)
         {
-        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0)); break;
+        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor); break;
         case ID_STEP_RECORDING:
-            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), m_page.StepWindow());
+            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor, m_page.StepWindow());
             break;
         case ID_EVENT_FILTER:
             if (RunFilterDialog(m_window, plugin))

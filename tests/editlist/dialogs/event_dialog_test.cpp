@@ -108,6 +108,44 @@ TEST_CASE_FIXTURE(DialogSong, "inserting starts at the selected row, and from wh
     CHECK(std::ranges::count(host.EventsOf(intro), RZL_KIND_NRPN, &host::Event::kind) == 1);
 }
 
+TEST_CASE_FIXTURE(DialogSong, "new events take the channel of the event at the cursor where the track has none")
+{
+    host.AddEvent(verse, NoteEvent(2 * kBeat, 65, kBeat, 100, 6));
+    PumpMessages();
+    const auto rowOf = [&](int column, std::wstring_view text) {
+        for (int row = 0; row < Grid().RowCount(); ++row)
+        {
+            if (Grid().Text(row, column) == text)
+                return row;
+        }
+        FAIL("no row shows " << Utf8(text));
+        return 0;
+    };
+    // Where the event at the cursor names no channel, or lies in another track, each dialog keeps its own choice.
+    const struct
+    {
+        int track;
+        int column;
+        std::wstring_view text;
+        const wchar_t *inserted, *recorded;
+    } cases[] = {
+        {1, kChannelColumn, L"2", L"2", L"2"},      {1, kChannelColumn, L"7", L"7", L"7"},
+        {1, kMessageColumn, L"Sysex", L"1", L"16"}, {2, kMessageColumn, L"Note On", L"10", L"10"},
+        {-1, kChannelColumn, L"2", L"2", L"2"},     {-1, kChannelColumn, L"10", L"1", L"16"},
+    };
+    for (const auto& [track, column, text, inserted, recorded] : cases)
+    {
+        CAPTURE(track);
+        CAPTURE(Utf8(text));
+        editor.ChooseTrack(track);
+        const int row = rowOf(column, text);
+        Grid().Click(row, kMessageColumn);
+        REQUIRE(Grid().CurrentRow() == row);
+        Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == inserted); });
+        Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == recorded); });
+    }
+}
+
 TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before the block")
 {
     Grid().Click(4, kMessageColumn);

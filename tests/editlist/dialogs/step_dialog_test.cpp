@@ -57,7 +57,7 @@ TEST_CASE_FIXTURE(Recording, "a phrase is typed into the fields and added as one
     Grid().Click(3, kMessageColumn);
     Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
         CHECK(dialog.Entries(IDC_TRACK) == L"Track 2|100%s Drums"s);
-        CHECK(dialog.Fields() == L"3.1.000 16 60 64 0 0.1.000"s);
+        CHECK(dialog.Fields() == L"3.1.000 1 60 64 0 0.1.000"s);
         CHECK(!dialog.IsEnabled(IDC_ADD_PHRASE));
         dialog.Choose(IDC_STEP_SIZE, L"8th Note Triplet");
         dialog.Choose(IDC_STEP_DURATION, L"16th Note");
@@ -231,7 +231,7 @@ TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further
         dialog.Press(IDC_INSERT_NOTE);
         dialog.Press(IDOK);
     });
-    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kBeat, 60, 0, 64, 15)}));
+    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kBeat, 60, 0, 64)}));
 }
 
 TEST_CASE_FIXTURE(Recording, "a phrase that cannot be added is kept whole, for another try or another track")
