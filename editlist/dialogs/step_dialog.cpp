@@ -46,19 +46,12 @@ constexpr VQHELPPOPUP kHelpTopics[] = {
 constexpr LONG kFallbackChannel = RZL_CHANNEL_COUNT - 1;  // When neither the track nor the keyboard names one.
 constexpr LONG kNoPortId = 0;
 
-// When the host tells nothing, the last length known serves.
-LONGLONG g_wholeNoteLength = 0;
-
-// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure.
-void ReadWholeNoteLength(CVqRZLPlugin& plugin)
+// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure, and when
+// the host tells neither, nothing: no step moves.
+LONGLONG ReadWholeNoteLength(CVqRZLPlugin& plugin)
 {
     const LONGLONG length = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
-    g_wholeNoteLength = length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(g_wholeNoteLength);
-}
-
-LONGLONG LengthOf(DWORD noteValue)
-{
-    return plugin::kNoteValues[noteValue].Length(g_wholeNoteLength);
+    return length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(0);
 }
 
 LONG ToDuration(LONGLONG length)
@@ -175,6 +168,8 @@ private:
             break;
         }
     }
+
+    LONGLONG LengthOf(DWORD noteValue) const { return plugin::kNoteValues[noteValue].Length(m_wholeNoteLength); }
 
     void OnSpin(int spinner, UINT code)
     {
@@ -298,6 +293,7 @@ private:
     ListEditorViewSettings& m_settings;
     HWND& m_publishedWindow;
     const std::optional<RZLItemKey> m_cursor;
+    const LONGLONG m_wholeNoteLength = ReadWholeNoteLength(m_plugin);
     TrackKeys m_tracks{m_plugin.Tracks()};
     Target m_target;
     RZLMidiEvent m_note{};  // The one that the fields show.
@@ -312,7 +308,6 @@ void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& set
 {
     if (RZLItemKey block; plugin.Tracks().GetBlockKey(TrackForNewEvents(plugin), 0, block) != S_OK)
         return;
-    ReadWholeNoteLength(plugin);
     StepDialog(plugin, settings, start, cursor, window).Run(owner);
 }
 
