@@ -7,6 +7,7 @@
 #include "support/language/language.h"
 #include "support/number/number_parse.h"
 #include "support/text/format.h"
+#include "support/time/units.h"
 
 namespace editlist
 {
@@ -49,8 +50,11 @@ void AddToDataByte(BYTE& value, DWORD offset)
 
 std::vector<GridColumn> EventColumns()
 {
+    // The widest time code the column shows: a day's hours, and the last minute, second and frame of 30 a second.
+    constexpr DWORD kTimeCodeFrameRate = 30;
     wchar_t timeCode[32], message[MAX_PATH];
-    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), 24, 59, 59, 29);
+    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), position::kHoursPerDay, position::kMinutesPerHour - 1,
+               position::kSecondsPerMinute - 1, kTimeCodeFrameRate - 1);
     MidiEventText_GetLongestMessageName(message);
 
     std::vector<GridColumn> columns{
