@@ -179,7 +179,8 @@ private:
     bool OnOk() override
     {
         m_target = Target::Track(m_plugin, m_target.block);
-        m_fields.TakeAll();
+        if (!m_fields.TakeAll())
+            return false;
         RZLItemKey key = m_target.block;
         if (m_target.Exists() && m_event.start >= m_target.start &&
             SUCCEEDED(m_plugin.Edits().InsertEvent(key, m_target.ForHost(m_event))))
@@ -234,8 +235,7 @@ private:
 
     bool OnOk() override
     {
-        m_fields.TakeAll();
-        return SUCCEEDED(m_plugin.Edits().ModifyEvent(m_key, m_target.ForHost(m_event)));
+        return m_fields.TakeAll() && SUCCEEDED(m_plugin.Edits().ModifyEvent(m_key, m_target.ForHost(m_event)));
     }
 
     const RZLItemKey m_key;

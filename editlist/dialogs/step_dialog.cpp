@@ -101,8 +101,8 @@ private:
         {
         case IDC_AUTO_ADVANCE: m_settings.autoAdvance = IsChecked(id); break;
         case IDC_INSERT_NOTE:
-            m_fields.TakeAll();
-            InsertNote();
+            if (m_fields.TakeAll())
+                InsertNote();
             break;
         case IDC_DELETE_SELECTION: m_grid.DeleteSelection(); break;
         case IDC_CLEAR_ALL: m_grid.Clear(); break;

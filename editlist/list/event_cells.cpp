@@ -1,11 +1,11 @@
 #include "editlist/list/event_cells.h"
 
 #include "editlist/common/channels.h"
+#include "plugin/text/event_values.h"
 #include "resources/strings/list.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
-#include "support/number/number_parse.h"
 #include "support/text/format.h"
 #include "support/time/units.h"
 
@@ -128,7 +128,12 @@ HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const
         return plugin.Edits().ModifyEvent(key, event, RZL_FIELD_START);
     }
     if (column == kChannelColumn)
-        event.channel = VqTextToLongTokenEx(text, ChannelNumber(event.channel), 1, RZL_CHANNEL_COUNT, nullptr) - 1;
+    {
+        const auto number = event_text::WholeNumber(text);
+        if (!number)
+            return kTextRefused;
+        event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
+    }
     else if (IsDataColumn(column))
         RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, FieldOf(column), text));
     return plugin.Edits().ModifyEvent(key, event);

@@ -1,5 +1,6 @@
 #include "editlist/list/event_grid.h"
 
+#include "editlist/common/refusal.h"
 #include "editlist/list/event_cells.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
@@ -53,8 +54,9 @@ std::vector<RZLItemKey> EventGrid::SelectedEvents() const
 
 void EventGrid::EditFirstSelected()
 {
-    if (const auto row = FirstSelectedRow())
-        EditCell(KeyAt(*row), kMessageColumn);
+    const auto row = FirstSelectedRow();
+    if (!row || !EditCell(KeyAt(*row), kMessageColumn))
+        SignalRefusal();
 }
 
 void EventGrid::DeleteSelection()
@@ -107,7 +109,7 @@ LRESULT EventGrid::OnBeginEdit(int row, int column)
 void EventGrid::Commit(int, int column, const wchar_t* text)
 {
     if (const auto key = m_editedEvent)
-        StoreCell(m_plugin, *key, column, text);
+        HeardIfRefused(StoreCell(m_plugin, *key, column, text));
 }
 
 void EventGrid::OnKeyDown(UINT key)
@@ -148,7 +150,10 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
     const ScopedValue menuOpen(m_menuOpen, true);
     switch (ChooseFromMenu(notify.point, kEntries))
     {
-    case ID_EDIT_EVENT: EditCell(clicked, kMessageColumn); break;
+    case ID_EDIT_EVENT:
+        if (!EditCell(clicked, kMessageColumn))
+            SignalRefusal();
+        break;
     case ID_INSERT_EVENT: m_owner.RunCommand(ID_INSERT_EVENT); break;
     case ID_DELETE: m_plugin.Edits().DeleteEvents(selected); break;
     }
