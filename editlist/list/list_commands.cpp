@@ -138,6 +138,7 @@ void ListDialog::ApplySolo()
 
 void ListDialog::ApplyHideButtons()
 {
+    m_grid.NoteSelection();
     plugin::EventFilter filter = m_plugin->Events().Filter();
     for (const auto& [button, kinds] : kHideButtons)
         filter.kinds = m_toolbars.IsChecked(button) ? filter.kinds & ~kinds : filter.kinds | kinds;
@@ -146,9 +147,9 @@ void ListDialog::ApplyHideButtons()
 }
 
 // Of the first selected event, or of the first event.
-std::optional<LONGLONG> ListDialog::SelectedTime() const
+std::optional<LONGLONG> ListDialog::SelectedTime()
 {
-    return m_plugin->Events().GetEventTime(m_grid.FirstSelectedRow().value_or(0));
+    return m_plugin->Events().GetEventTime(m_grid.FirstSelectedEventRow().value_or(0));
 }
 
 void ListDialog::OpenDialog(UINT command)
@@ -163,6 +164,7 @@ void ListDialog::OpenDialog(UINT command)
             RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor, m_page.StepWindow());
             break;
         case ID_EVENT_FILTER:
+            m_grid.NoteSelection();
             if (RunFilterDialog(m_window, plugin))
                 ShowRows();
             break;
