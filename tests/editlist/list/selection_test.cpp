@@ -1,4 +1,4 @@
-#include "tests/editlist/list/small_song.h"
+#include "tests/editlist/dialogs/dialog_driver.h"
 
 #include <algorithm>
 #include <functional>
@@ -107,6 +107,32 @@ TEST_CASE_FIXTURE(SmallSong, "the selection and the current cell stay on their e
             ;
         PumpMessages();
     }
+}
+
+TEST_CASE_FIXTURE(DialogSong, "what is deleted after a quantize is what was quantized")
+{
+    const RZLItemKey loose = host.AddTrack({NoteEvent(10, 60, 500), ControlEvent(300, 7, 1), NoteEvent(700, 62, 100),
+                                            SysexEvent(710, {0x7E, 0xF7}), NoteEvent(1000, 64, 1000)});
+    PumpMessages();
+    editor.ChooseTrack(3);
+    Grid().Click(0, kMessageColumn);
+    Grid().Click(2, kMessageColumn, MK_CONTROL);
+
+    // To the eighth, the second note goes after the system-exclusive message.
+    Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_RESOLUTION, L"8th Note");
+        dialog.Check(IDC_QUANTIZE_STARTS, true);
+        dialog.Check(IDC_QUANTIZE_DURATIONS, false);
+        dialog.Check(IDC_NOTES_ONLY, true);
+        dialog.Check(IDC_SELECTION_ONLY, true);
+        dialog.Press(IDOK);
+    });
+    SetFocus(Grid());
+    PressKey(VK_DELETE);
+    PumpMessages();
+    CHECK(editor.Column(kFirstDataColumn) == L"7||E5");
+    CHECK(Describe(host.EventsOf(loose)) ==
+          Describe({ControlEvent(300, 7, 1), SysexEvent(710, {0x7E, 0xF7}), NoteEvent(1000, 64, 1000)}));
 }
 
 TEST_CASE_FIXTURE(SmallSong, "an event that is gone leaves the selection, and the cursor keeps its row")
