@@ -59,6 +59,7 @@ void EventGrid::ShowCurrentRows()
         m_behind = wasInUse && IsInUse();
         if (m_behind)
             return;
+        m_edited.reset();
         Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
     }
     const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
@@ -77,7 +78,6 @@ void EventGrid::ShowFromStart()
         Put({{spread::RangeOf(first)}, first, first});
         Send(SPM_SETTOPROW, 0);
     }
-    m_behind = false;
     OnSelectionChanged();
     if (m_keptTime)
         m_owner.OnCurrentMoved(*m_keptTime);
@@ -275,8 +275,10 @@ void EventGrid::Put(const GridPlace& place) const
     Send(SPM_SETVIEW, 0, reinterpret_cast<LPARAM>(&view));
 }
 
+// What is noted here is true of the rows as they are now.
 void EventGrid::Remember()
 {
+    m_behind = false;
     const GridPlace place = Place();
     m_kept.Keep(place, ShownRowCount(), [this](UINT row) { return KeyAt(row); });
     m_keptTime = m_kept.Current() ? m_plugin.Events().GetEventTime(place.current.row) : std::nullopt;
