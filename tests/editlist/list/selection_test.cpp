@@ -135,6 +135,30 @@ TEST_CASE_FIXTURE(DialogSong, "what is deleted after a quantize is what was quan
           Describe({ControlEvent(300, 7, 1), SysexEvent(710, {0x7E, 0xF7}), NoteEvent(1000, 64, 1000)}));
 }
 
+TEST_CASE_FIXTURE(DialogSong, "rows that a filter hides leave the selection")
+{
+    Grid().Click(1, kMessageColumn);
+    Grid().Click(3, kMessageColumn, MK_CONTROL);
+    REQUIRE(SelectedNotes(Grid()) == L"7|D5");
+
+    // The first of the kinds is the notes.
+    Open(ID_EVENT_FILTER, [&](const DialogDriver& dialog) {
+        const HWND tree = dialog.Control(IDC_KIND_TREE);
+        SetFocus(tree);
+        TreeView_SelectItem(tree, TreeView_GetRoot(tree));
+        PressKey(VK_SPACE);
+        dialog.Press(IDOK);
+    });
+    REQUIRE(editor.Column(kMessageColumn) == L"Control Change|Sysex");
+    CHECK(SelectedNotes(Grid()) == L"7");
+    CHECK(Grid().CurrentRow() == 1);
+
+    SetFocus(Grid());
+    PressKey(VK_DELETE);
+    PumpMessages();
+    CHECK(editor.Column(kMessageColumn) == L"Sysex");
+}
+
 TEST_CASE_FIXTURE(SmallSong, "an event that is gone leaves the selection, and the cursor keeps its row")
 {
     Grid().Click(1, kMessageColumn);
