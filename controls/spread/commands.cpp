@@ -1,3 +1,4 @@
+// The clipboard and the editing commands, routed to the owner or to the open edit.
 #include "controls/spread/commands.h"
 
 #include "controls/spread/grid.h"

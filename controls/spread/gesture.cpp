@@ -1,3 +1,4 @@
+// What every gesture shares: the drag threshold, the scrolling timer and the right click.
 #include "controls/spread/gesture.h"
 
 #include "controls/spread/grid.h"

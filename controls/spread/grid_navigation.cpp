@@ -1,3 +1,4 @@
+// Moving the current cell, selecting, the focus, and scrolling the rows and the columns.
 #include "controls/spread/grid.h"
 
 #include <algorithm>

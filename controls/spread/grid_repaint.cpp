@@ -1,3 +1,4 @@
+// Invalidating cells, ranges and their headers, by the repaint flags that the owner answers.
 #include "controls/spread/grid.h"
 
 #include <algorithm>

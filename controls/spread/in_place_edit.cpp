@@ -1,3 +1,4 @@
+// The in-place edit: its window class, opening it over the current cell, and storing its text.
 #include "controls/spread/in_place_edit.h"
 
 #include "controls/spread/grid.h"

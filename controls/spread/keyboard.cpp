@@ -1,3 +1,4 @@
+// The grid's keys: moving and extending, the edit keys, the command keys and the context menu.
 #include "controls/spread/keyboard.h"
 
 #include "controls/spread/grid.h"

@@ -1,3 +1,4 @@
+// The SPM_ messages, other than those of the selection.
 #include "controls/spread/messages.h"
 
 #include "controls/spread/columns.h"

@@ -1,3 +1,4 @@
+// The default callbacks, installing and detaching a block, and the calls that reach the owner.
 #include "controls/spread/owner.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Painting the cells, their grid lines and the current cell's frame, and erasing the background.
 #include "controls/spread/painter.h"
 
 #include "controls/spread/cell_content.h"

@@ -1,3 +1,4 @@
+// Locating the pointer's area, starting and ending gestures, double-clicks, the wheel and the middle button.
 #include "controls/spread/pointer.h"
 
 #include "controls/spread/gesture.h"
