@@ -47,7 +47,7 @@ enum class State
 {
     AwaitingOwner,  // No callbacks yet; nothing is painted.
     Active,
-    Frozen,  // Nothing is painted.
+    Frozen,  // Nothing is painted. Also a grid that has been destroyed.
 };
 
 enum class Select
@@ -94,7 +94,7 @@ public:
     void Thaw();
 
     // Selecting and scrolling: grid_navigation.cpp.
-    LRESULT NotifyCurrent(UINT code) { return owner.Notify(code, selection.current); }
+    Reply<LRESULT> NotifyCurrent(UINT code) { return owner.Notify(code, selection.current); }
     void SetCurrent(Cell cell, Select select);
     // Returns whether the range changed.
     bool ExtendTo(Cell cell);

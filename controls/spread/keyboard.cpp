@@ -154,8 +154,8 @@ void OnContextMenu(SpreadInst& grid)
     RECT visible;
     if (!IntersectRect(&visible, &cell, &cells))
         visible = cells;
-    grid.owner.Notify(SPN_CONTEXTMENU, grid.selection.current,
-                      {visible.left + kContextMenuOffset, visible.top + kContextMenuOffset});
+    std::ignore = grid.owner.Notify(SPN_CONTEXTMENU, grid.selection.current,
+                                    {visible.left + kContextMenuOffset, visible.top + kContextMenuOffset});
 }
 
 UINT DialogCode(const SpreadInst& grid, WPARAM key)
