@@ -7,6 +7,7 @@
 #include "support/path/path.h"
 #include "support/registry/key.h"
 #include "support/registry/registry.h"
+#include "support/text/format.h"
 
 #include <objbase.h>
 
@@ -56,7 +57,7 @@ HRESULT WINAPI VqSelfRegister_IsSupported(const wchar_t* path)
 
     const DWORD translation = *static_cast<const DWORD*>(value);
     wchar_t query[64];
-    wsprintfW(query, L"\\StringFileInfo\\%04x%04x\\OLESelfRegister", LOWORD(translation), HIWORD(translation));
+    FormatText(query, L"\\StringFileInfo\\%04x%04x\\OLESelfRegister", LOWORD(translation), HIWORD(translation));
     return VerQueryValueW(info.Get(), query, &value, &length) ? S_OK : E_NOTIMPL;
 }
 

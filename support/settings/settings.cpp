@@ -6,6 +6,7 @@
 #include "support/number/number_parse.h"
 #include "support/registry/key.h"
 #include "support/registry/registry.h"
+#include "support/text/format.h"
 
 #include <memory>
 
@@ -88,7 +89,7 @@ public:
     ValueName(int id, DWORD type)
     {
         const wchar_t* prefix = type == REG_DWORD ? L"" : type == REG_SZ ? L"S" : type == REG_BINARY ? L"B" : L"Z";
-        wsprintfW(m_name, L"%s%u", prefix, id < 0 ? 0u - id : id);
+        FormatText(m_name, L"%s%u", prefix, id < 0 ? 0u - id : id);
     }
 
     operator const wchar_t*() const { return m_name; }
