@@ -29,10 +29,7 @@ struct Formulas
     template <class Target>
     static Pixel ColorsToward(const Pixel& from, const Bgra<Target>& to, int amount, T alpha)
     {
-        const auto move = [&](T x, LONGLONG y) {
-            const LONGLONG product = (y - x) * amount;
-            return Saturate<T>(x + (kBits == 8 ? product / 256 : product >> kBits));
-        };
+        const auto move = [&](T x, LONGLONG y) { return Saturate<T>(x + PartOfDistance<T>(y - x, amount)); };
         Pixel moved = MapColors(move, from, to);
         moved.alpha = alpha;
         return moved;
