@@ -34,9 +34,9 @@ enum class HostCall
 
 constexpr int kHostCallCount = static_cast<int>(HostCall::Send) + 1;
 
-// Called on the caller's thread before the call does anything, and before the song's lock is taken. A failure that it
-// returns is the call's result. The host's own gate lets every call through; a stand-in for another host, say one
-// that fails, overrides it.
+// Called on the caller's thread as a call begins, before the song's lock is taken; a failure that it returns is the
+// call's result. The host's own gate lets every call through. A stand-in for another host, say one that fails,
+// overrides it.
 class CallGate
 {
 public:

@@ -82,7 +82,7 @@ public:
     // References held on the host and its connection points; 0 once a plug-in has detached.
     LONG HeldReferences() const;
 
-    // Records what it sends.
+    // Adds what it has played to `auditioned`.
     STDMETHODIMP Send(const RZLMidiEvent* event, BOOL immediate) override;
 
 private:
