@@ -1,6 +1,8 @@
 // The plug-in's event list, with all of 16 tracks of 4 blocks shown.
 #include "bench/bench.h"
+#include "editlist/list/event_cells.h"
 #include "plugin/object/list_editor_plugin.h"
+#include "tests/kit/test_editor.h"
 #include "tests/kit/test_host.h"
 
 #include <algorithm>
@@ -161,6 +163,60 @@ int CallsToMoveAnEvent(Project& project)
     return worst;
 }
 
+// A drain that puts a selection of many rows back on its events, over the same drain with one row selected. The
+// change takes the first note to the end, so that every row moves; it is undone after each round.
+double DrainKeepingSelection()
+{
+    constexpr int kSelectedRows = 10'000;
+    constexpr int kRowsPerRange = 10;
+    constexpr int kRanges = kSelectedRows / kRowsPerRange;
+    constexpr int kRounds = 5;
+
+    TestHost host;
+    host.AddTrack();
+    const RZLItemKey block = host.AddTrack();
+    for (int index = 0; index < kEvents; ++index)
+        host.AddEvent(block, NoteEvent(index * kStep, 36 + index % 48, kStep));
+    const RZLItemKey first = host.GetSong().Children(block).front();
+    TestEditor editor(host);
+    ShowWindow(editor.Window(), SW_HIDE);
+    const GridDriver grid = editor.Grid();
+
+    std::vector<SpreadRange> many;
+    for (UINT range = 0; range < kRanges; ++range)
+    {
+        const UINT row = range * (kEvents / kRanges);
+        many.push_back({row, editlist::kMessageColumn, row + kRowsPerRange - 1, editlist::kMessageColumn});
+    }
+    const std::vector<SpreadRange> one{{kEvents / 2, editlist::kMessageColumn, kEvents / 2, editlist::kMessageColumn}};
+
+    // The first range loses its first row to the end of the list, where it is a range of its own.
+    bool isKept = true;
+    const auto drain = [&](const std::vector<SpreadRange>& ranges) {
+        grid.Send(SPM_SETRANGES, ranges.size(), ranges.data());
+        host::Event moved = host.EventAt(first);
+        moved.start = kEvents * kStep;
+        const double seconds = bench::Seconds([&] {
+            host.Edit([&](host::Song& song) { song.Modify(first, moved); });
+            PumpMessages();
+        });
+        if (ranges.size() > 1)
+            isKept = isKept && grid.Send(SPM_GETRANGECOUNT) == LRESULT(ranges.size() + 1);
+        host.Undo();
+        PumpMessages();
+        return seconds;
+    };
+    double bestMany = std::numeric_limits<double>::infinity();
+    double bestOne = bestMany;
+    for (int round = 0; round < kRounds; ++round)
+    {
+        bestMany = std::min(bestMany, drain(many));
+        bestOne = std::min(bestOne, drain(one));
+    }
+    // A selection left on other rows would be a fast wrong answer.
+    return isKept ? bestMany / bestOne : std::numeric_limits<double>::infinity();
+}
+
 void Measure()
 {
     Project large(kEvents);
@@ -182,6 +238,8 @@ void Measure()
     const double before = HeapBytes();
     large.object.Reset();
     bench::Report("list-bytes", (before - HeapBytes()) / rows, 32);
+
+    bench::Report("list-drain-selection", DrainKeepingSelection(), 4);
 }
 
 const bench::Group g_list("list", Measure);

@@ -1,3 +1,4 @@
+// The fills, borders and frames that controls of different kinds share.
 #include "controls/painting.h"
 
 void Fill(HDC dc, const RECT& rect, COLORREF color)

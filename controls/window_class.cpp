@@ -1,3 +1,4 @@
+// Registering the window class of a control whose window points to an instance record.
 #include "controls/window_class.h"
 
 #include "support/window/window.h"

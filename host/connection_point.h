@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/call_gate.h"
 #include "host/com.h"
 
 #include <ocidl.h>
@@ -17,7 +18,7 @@ template <class Sink>
 class ConnectionPoint : public Lent<IConnectionPoint>
 {
 public:
-    explicit ConnectionPoint(IConnectionPointContainer& container) : m_container(container) {}
+    ConnectionPoint(IConnectionPointContainer& container, CallGate& gate) : m_container(container), m_gate(gate) {}
 
     // A copy, so that the caller holds no lock of this object while it calls them.
     std::vector<Ref<Sink>> Sinks() const
@@ -42,6 +43,7 @@ public:
 
     STDMETHODIMP Advise(IUnknown* object, DWORD* cookie) override
     {
+        RETURN_ON_FAILURE(m_gate.Admit(HostCall::Advise));
         if (!object || !cookie)
             return E_POINTER;
         Ref<Sink> sink;
@@ -55,6 +57,7 @@ public:
 
     STDMETHODIMP Unadvise(DWORD cookie) override
     {
+        RETURN_ON_FAILURE(m_gate.Admit(HostCall::Unadvise));
         const std::scoped_lock lock(m_mutex);
         return m_sinks.erase(cookie) ? S_OK : CONNECT_E_NOCONNECTION;
     }
@@ -63,6 +66,7 @@ public:
 
 private:
     IConnectionPointContainer& m_container;
+    CallGate& m_gate;
     mutable std::mutex m_mutex;
     std::map<DWORD, Ref<Sink>> m_sinks;
     DWORD m_lastCookie = 0;

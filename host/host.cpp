@@ -96,11 +96,21 @@ void Host::OnCursorMoved(Ticks cursor)
         sink->OnPosition(static_cast<DWORD>(cursor), static_cast<DWORD>(cursor >> 32));
 }
 
+HRESULT Host::QueryInterface(REFIID id, void** object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    RETURN_ON_FAILURE(Admit(HostCall::QueryInterface));
+    return Lent::QueryInterface(id, object);
+}
+
 HRESULT Host::FindConnectionPoint(REFIID id, IConnectionPoint** point)
 {
     if (!point)
         return E_POINTER;
     *point = nullptr;
+    RETURN_ON_FAILURE(Admit(HostCall::FindConnectionPoint));
     if (id == IID_IRZLNotifySink)
         return m_notifyPoint.QueryInterface(IID_PPV_ARGS(point));
     return id == IID_IRZLPositionSink ? m_positionPoint.QueryInterface(IID_PPV_ARGS(point)) : CONNECT_E_NOCONNECTION;
@@ -108,6 +118,7 @@ HRESULT Host::FindConnectionPoint(REFIID id, IConnectionPoint** point)
 
 HRESULT Host::GetProperty(REFGUID id, DWORD, DWORD, DWORD, DWORD size, void* value)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::GetProperty));
     if (!value)
         return E_POINTER;
     const TransportState state = m_transport.State();
@@ -124,6 +135,7 @@ HRESULT Host::GetProperty(REFGUID id, DWORD, DWORD, DWORD, DWORD size, void* val
 
 HRESULT Host::SetProperty(REFGUID id, DWORD, DWORD, DWORD size, const void* value)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::SetProperty));
     if (!value)
         return E_POINTER;
     return Guarded([&] {
@@ -139,6 +151,7 @@ HRESULT Host::SetProperty(REFGUID id, DWORD, DWORD, DWORD size, const void* valu
 
 HRESULT Host::ConvertTime(LONGLONG time, RZLTimeUnit from, DWORD, LONGLONG* result, RZLTimeUnit to, DWORD)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::ConvertTime));
     if (!result)
         return E_POINTER;
     return Guarded([&] { return FromTicks(m_song.Tempo(), ToTicks(m_song.Tempo(), time, from), to, *result); });
@@ -146,6 +159,7 @@ HRESULT Host::ConvertTime(LONGLONG time, RZLTimeUnit from, DWORD, LONGLONG* resu
 
 HRESULT Host::TimeToMBT(LONGLONG time, RZLTimeUnit unit, DWORD, LONG* measure, LONG* beat, LONG* tick)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::TimeToMBT));
     if (!measure || !beat || !tick)
         return E_POINTER;
     return Guarded([&] {
@@ -162,6 +176,7 @@ HRESULT Host::TimeToMBT(LONGLONG time, RZLTimeUnit unit, DWORD, LONG* measure, L
 
 HRESULT Host::MBTToTime(LONG measure, LONG beat, LONG tick, LONGLONG* time, RZLTimeUnit unit, DWORD)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::MBTToTime));
     if (!time)
         return E_POINTER;
     return Guarded([&] {
@@ -171,6 +186,7 @@ HRESULT Host::MBTToTime(LONG measure, LONG beat, LONG tick, LONGLONG* time, RZLT
 
 HRESULT Host::GetResolution(RZLTimeUnit unit, DWORD* resolution)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::GetResolution));
     if (!resolution)
         return E_POINTER;
     if (unit != RZL_TIME_HOST)
@@ -181,6 +197,7 @@ HRESULT Host::GetResolution(RZLTimeUnit unit, DWORD* resolution)
 
 HRESULT Host::GetPorts(RZLPortKind kind, RZLPortList* list)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::GetPorts));
     if (!list)
         return E_POINTER;
     *list = {};
@@ -209,6 +226,7 @@ HRESULT Host::GetPorts(RZLPortKind kind, RZLPortList* list)
 
 HRESULT Host::Send(const RZLMidiEvent* record, BOOL)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::Send));
     if (!record)
         return E_POINTER;
     return Guarded([&] {

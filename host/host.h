@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/audition.h"
+#include "host/call_gate.h"
 #include "host/connection_point.h"
 #include "host/lock.h"
 #include "host/song.h"
@@ -11,9 +12,11 @@ namespace host
 {
 
 // The object that a plug-in attaches to: one song, its transport and the MIDI devices. It must outlive the plug-in.
-// Any thread may call it. A bracket holds the song's lock until it is closed, and changes are reported under that lock.
+// Any thread may call it, and each call passes its CallGate first. A bracket holds the song's lock until it is closed,
+// and changes are reported under that lock.
 class Host : public Lent<IRZLHostData, IRZLHostProperties, IRZLTimeConverter, IRZLPortEnum, IConnectionPointContainer,
                          IRZLMidiOutput>,
+             protected CallGate,
              private Transport::Observer
 {
 public:
@@ -30,6 +33,7 @@ public:
     // Calls the notification sinks, on the caller's thread.
     virtual void Notify(const RZLNotification& notification);
 
+    STDMETHODIMP QueryInterface(REFIID id, void** object) override;
     STDMETHODIMP FindFirst(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
     STDMETHODIMP FindNext(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
     STDMETHODIMP FindPrevious(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
@@ -62,8 +66,8 @@ public:
     STDMETHODIMP Reserved8() override { return E_NOTIMPL; }
 
 protected:
-    ConnectionPoint<IRZLNotifySink> m_notifyPoint{*this};
-    ConnectionPoint<IRZLPositionSink> m_positionPoint{*this};
+    ConnectionPoint<IRZLNotifySink> m_notifyPoint{*this, *this};
+    ConnectionPoint<IRZLPositionSink> m_positionPoint{*this, *this};
 
 private:
     enum class Search

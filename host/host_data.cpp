@@ -66,16 +66,19 @@ HRESULT ReadItem(const Song& song, const RZLItemKey& key, RZLItemLevel level, vo
 
 HRESULT Host::FindFirst(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::FindFirst));
     return Find(Search::First, key, level, record, more, mask);
 }
 
 HRESULT Host::FindNext(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::FindNext));
     return Find(Search::Next, key, level, record, more, mask);
 }
 
 HRESULT Host::FindPrevious(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::FindPrevious));
     return Find(Search::Previous, key, level, record, more, mask);
 }
 
@@ -114,6 +117,7 @@ HRESULT Host::Find(Search search, RZLItemKey* key, RZLItemLevel level, void* rec
 
 HRESULT Host::GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, DWORD flags)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::GetItem));
     if (!key || !record)
         return E_POINTER;
     return Guarded([&] { return ReadItem(m_song, *key, level, record, flags & RZL_ITEM_WITH_NAME); });
@@ -121,6 +125,7 @@ HRESULT Host::GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, D
 
 HRESULT Host::ModifyItem(const RZLItemKey* key, RZLItemLevel level, const void* record, DWORD fields)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::ModifyItem));
     if (!key || !record)
         return E_POINTER;
     return Guarded([&] {
@@ -135,6 +140,7 @@ HRESULT Host::ModifyItem(const RZLItemKey* key, RZLItemLevel level, const void* 
 
 HRESULT Host::InsertItem(RZLItemKey* key, RZLItemLevel level, const void* record)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::InsertItem));
     if (!key || !record)
         return E_POINTER;
     return Guarded([&] {
@@ -153,6 +159,7 @@ HRESULT Host::InsertItem(RZLItemKey* key, RZLItemLevel level, const void* record
 
 HRESULT Host::DeleteItem(RZLItemLevel level, const RZLItemKey* key)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::DeleteItem));
     if (!key)
         return E_POINTER;
     return Guarded([&] {
@@ -164,6 +171,7 @@ HRESULT Host::DeleteItem(RZLItemLevel level, const RZLItemKey* key)
 
 HRESULT Host::BeginEdit(BOOL undoable, const wchar_t* label)
 {
+    RETURN_ON_FAILURE(Admit(HostCall::BeginEdit));
     return Guarded([&] {
         m_brackets.reserve(m_brackets.size() + 1);
         if (undoable)
@@ -176,7 +184,8 @@ HRESULT Host::BeginEdit(BOOL undoable, const wchar_t* label)
 
 HRESULT Host::EndEdit(BOOL commit)
 {
-    return Guarded([&] {
+    const HRESULT admitted = Admit(HostCall::EndEdit);
+    const HRESULT result = Guarded([&] {
         if (m_brackets.empty())
             return E_UNEXPECTED;
         const bool isEdit = m_brackets.back();
@@ -186,6 +195,7 @@ HRESULT Host::EndEdit(BOOL commit)
             m_song.EndEdit(commit);
         return S_OK;
     });
+    return FAILED(admitted) ? admitted : result;
 }
 
 }  // namespace host

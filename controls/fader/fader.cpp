@@ -1,3 +1,4 @@
+// The fader's window class and its exported functions, for the window and for an instance in a host's memory.
 #include "controls/fader/fader_inst.h"
 #include "controls/value/forms.h"
 #include "controls/window_class.h"

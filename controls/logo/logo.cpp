@@ -1,3 +1,4 @@
+// The logo strip's window class, its procedure and its exported functions.
 #include "controls/logo/logo.h"
 
 #include "controls/logo/logo_inst.h"

@@ -1,3 +1,4 @@
+// A logo window's messages, its buttons and its layout.
 #include "controls/logo/logo_inst.h"
 
 #include "controls/logo/logo.h"

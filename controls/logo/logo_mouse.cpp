@@ -1,3 +1,4 @@
+// The logo strip under the mouse: the hot logo and buttons, presses, and the timer that sees the mouse leave.
 #include "controls/logo/logo.h"
 #include "controls/logo/logo_inst.h"
 #include "support/drawing/cursors.h"

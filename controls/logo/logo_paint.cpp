@@ -1,3 +1,4 @@
+// Painting the logo strip: the logo, the caption and the buttons.
 #include "controls/logo/logo_inst.h"
 #include "controls/painting.h"
 #include "support/drawing/colors.h"

@@ -1,3 +1,4 @@
+// The spinner's button pictures, drawn from rows of text.
 #include "controls/spinner/glyphs.h"
 
 #include "controls/value/shapes.h"

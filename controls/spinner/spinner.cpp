@@ -1,3 +1,4 @@
+// The spinner's window class and its exported functions, for the window and for an instance in a host's memory.
 #include "controls/spinner/spinner_inst.h"
 #include "controls/value/forms.h"
 #include "controls/window_class.h"

@@ -1,3 +1,4 @@
+// What a cell shows, measured and drawn: its text, shortened to fit, and its image, button or check box.
 #include "controls/spread/cell_content.h"
 
 #include "controls/spread/grid.h"

@@ -1,3 +1,4 @@
+// The embedded faders, spinners and trackbars: made for each row, drawn in their cells, and given the mouse.
 #include "controls/spread/cell_controls.h"
 
 #include "controls/fader/fader.h"

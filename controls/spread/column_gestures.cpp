@@ -96,7 +96,7 @@ private:
     void NotifyClick(POINT point) const
     {
         if (m_cell.column < m_grid.layout.ColumnCount())
-            m_grid.owner.Notify(SPN_COLUMNCLICK, {SPREAD_WHOLE, m_cell.column}, point);
+            std::ignore = m_grid.owner.Notify(SPN_COLUMNCLICK, {SPREAD_WHOLE, m_cell.column}, point);
     }
 
     void Tick(POINT point) override
@@ -137,11 +137,11 @@ private:
         if (!m_grid.options.Has(SPS_WHOLECOLUMNS))
         {
             if (target != m_cell.column)
-                m_grid.owner.NotifyColumnMoved(m_cell.column, target, point);
+                std::ignore = m_grid.owner.NotifyColumnMoved(m_cell.column, target, point);
         }
         else if (target != SPREAD_WHOLE && !IsSelected(target))
         {
-            m_grid.owner.Notify(SPN_COLUMNSDROPPED, {SPREAD_WHOLE, target}, point);
+            std::ignore = m_grid.owner.Notify(SPN_COLUMNSDROPPED, {SPREAD_WHOLE, target}, point);
         }
     }
 

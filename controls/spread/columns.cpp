@@ -1,3 +1,4 @@
+// Column widths in pixels, resizing and moving columns, and the lines of their header texts.
 #include "controls/spread/columns.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The clipboard and the editing commands, routed to the owner or to the open edit.
 #include "controls/spread/commands.h"
 
 #include "controls/spread/grid.h"
@@ -36,7 +37,7 @@ bool FillClipboard(SpreadInst& grid, const SpreadRange& range, UINT message)
     bool anySet = false;
     for (const UINT format : formats | std::views::reverse)
     {
-        UniqueGlobal data(reinterpret_cast<HGLOBAL>(grid.owner.Command(range, message, &format)));
+        UniqueGlobal data(reinterpret_cast<HGLOBAL>(grid.owner.Command(range, message, &format).answer));
         if (!data)
             continue;
         if (!std::exchange(emptied, true))
@@ -66,7 +67,7 @@ std::optional<UINT> PasteFirstFormat(SpreadInst& grid, const SpreadRange& range)
             continue;
         const ScopeExit unlock([handle] { GlobalUnlock(handle); });
         const SpreadPasteData data{bytes, GlobalSize(handle)};
-        return grid.owner.Command(range, WM_PASTE, &format, &data);
+        return grid.owner.Command(range, WM_PASTE, &format, &data).answer;
     }
     return std::nullopt;
 }
@@ -88,7 +89,7 @@ bool CopyToClipboard(SpreadInst& grid, UINT message)
     if (!FillClipboard(grid, range, message))
         return false;
     if (message == WM_CUT)
-        ReportChange(grid, range, grid.owner.Command(range, WM_CLEAR));
+        ReportChange(grid, range, grid.owner.Command(range, WM_CLEAR).answer);
     return true;
 }
 
@@ -106,13 +107,13 @@ bool Paste(SpreadInst& grid)
 void RunCommand(SpreadInst& grid, UINT message)
 {
     const SpreadRange range = grid.selection.CurrentRange();
-    ReportChange(grid, range, grid.owner.Command(range, message));
+    ReportChange(grid, range, grid.owner.Command(range, message).answer);
 }
 
 UINT RunQuietly(SpreadInst& grid, UINT message)
 {
     const SpreadRange range = grid.selection.CurrentRange();
-    const UINT flags = grid.owner.Command(range, message);
+    const UINT flags = grid.owner.Command(range, message).answer;
     grid.Repaint(range, flags);
     return flags;
 }

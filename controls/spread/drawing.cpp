@@ -1,3 +1,4 @@
+// The off-screen strip, and the frames of the owner's image strips.
 #include "controls/spread/drawing.h"
 
 #include <algorithm>

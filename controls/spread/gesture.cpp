@@ -1,3 +1,4 @@
+// What every gesture shares: the drag threshold, the scrolling timer and the right click.
 #include "controls/spread/gesture.h"
 
 #include "controls/spread/grid.h"
@@ -22,17 +23,12 @@ int SideOf(int value, int low, int high)
 }  // namespace
 
 Gesture::Gesture(SpreadInst& grid, const Press& press)
-    : m_grid(grid), m_press(press), m_cell(grid.layout.CellAt(press.point))
+    : m_grid(grid), m_watch(grid.owner), m_press(press), m_cell(grid.layout.CellAt(press.point))
 {}
 
 void Gesture::End()
 {
     StopTimer();
-}
-
-bool Gesture::IsRunning() const
-{
-    return m_grid.pointer.Runs(*this);
 }
 
 bool Gesture::StartsDrag(POINT point)
@@ -56,7 +52,7 @@ bool Gesture::LeavesInner(POINT point, UINT_PTR timer)
         return false;
     }
     m_outside = point;
-    if (!m_timer && IsRunning())
+    if (!m_timer && m_watch.Intact())
         m_timer = SetTimer(m_grid.window, timer, kTickMilliseconds, nullptr) ? timer : 0;
     return true;
 }
@@ -80,7 +76,7 @@ bool Gesture::CanDropAt(POINT point) const
 
 void Gesture::NotifyRightClick(Cell cell) const
 {
-    m_grid.owner.Notify(SPN_RCLICK, cell, m_press.point);
+    std::ignore = m_grid.owner.Notify(SPN_RCLICK, cell, m_press.point);
 }
 
 }  // namespace spread

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/spread/layout.h"
+#include "controls/spread/owner.h"
 
 #include <memory>
 
@@ -38,8 +39,6 @@ protected:
     // The pointer has stayed outside the inner rectangle for one more tick.
     virtual void Tick(POINT) {}
 
-    // False once the gesture has ended, which any call to the owner may bring about.
-    bool IsRunning() const;
     // True for the one move that turns the press into a drag.
     bool StartsDrag(POINT point);
     // Whether the point is outside the inner rectangle; if so, has the timer run.
@@ -51,6 +50,8 @@ protected:
     void NotifyRightClick(Cell cell) const;
 
     SpreadInst& m_grid;
+    // Stays intact while the gesture runs: any call to the owner may end it.
+    const Watch m_watch;
     const Press m_press;
     const Cell m_cell;  // Under the press.
     RECT m_inner{};     // Dragging beyond it scrolls, unless it is empty.

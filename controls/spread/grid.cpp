@@ -1,3 +1,4 @@
+// The grid's life from creation to destruction, its font, its columns, its layout and its row count.
 #include "controls/spread/grid.h"
 
 #include "controls/spread/columns.h"

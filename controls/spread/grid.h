@@ -1,7 +1,35 @@
 // One grid window: its state, and the operations that the messages, the keyboard and the pointer share.
 //
 // The window procedure holds a reference for the length of each message, so a grid outlives an owner that destroys it
-// inside a callback. It is then empty and detached, and whatever was under way runs out without effect.
+// inside a callback. It is then frozen, empty and detached. owner.h gives the rule that callers keep across its calls.
+//
+// The grid's files, by room (a name alone is a header and its source):
+//   spread.h                 all that an owner sees: messages, flags, records and the callback block
+//   window.cpp               the window class and its procedure, which only dispatches
+//   messages                 the SPM_ messages
+//   selection_messages.cpp   those of them that read or set the current cell, the ranges and the view
+//   grid                     this record: its life, its font, its columns and its row count
+//   grid_navigation.cpp      moving the current cell, selecting, the focus and scrolling
+//   grid_repaint.cpp         invalidating by range, and by the repaint flags that the owner answers
+//   owner                    the calls to the owner, its default callbacks, and the rule of re-entry
+//   options                  the option words, and how they pick, extend and move the current cell
+//   selection                cells, ranges and the selection
+//   layout                   where the rows, the columns and the headers lie
+//   scroll_axis              the scroll state of the rows or of the columns
+//   columns                  column widths, column moves and header texts
+//   pointer                  the pointer's area, double-clicks, and the press under way
+//   gesture                  one press from going down to coming up, and what every press shares
+//   row_gestures.cpp         presses in the cells and in the row header
+//   column_gestures.cpp      presses in the column header and on its dividers
+//   keyboard                 the keys
+//   commands                 the clipboard and the editing commands
+//   in_place_edit            the edit over the current cell
+//   tooltip                  the whole text of a truncated cell
+//   cell_content             what a cell shows, measured and drawn
+//   cell_controls            the faders, spinners and trackbars embedded in the cells
+//   painter                  painting the cells and their lines
+//   header_painter.cpp       painting the column header and the row header
+//   drawing                  the off-screen strip, and the frames of image strips
 #pragma once
 
 #include "controls/spread/cell_controls.h"
@@ -19,7 +47,7 @@ enum class State
 {
     AwaitingOwner,  // No callbacks yet; nothing is painted.
     Active,
-    Frozen,  // Nothing is painted.
+    Frozen,  // Nothing is painted. Also a grid that has been destroyed.
 };
 
 enum class Select
@@ -66,7 +94,7 @@ public:
     void Thaw();
 
     // Selecting and scrolling: grid_navigation.cpp.
-    LRESULT NotifyCurrent(UINT code) { return owner.Notify(code, selection.current); }
+    Reply<LRESULT> NotifyCurrent(UINT code) { return owner.Notify(code, selection.current); }
     void SetCurrent(Cell cell, Select select);
     // Returns whether the range changed.
     bool ExtendTo(Cell cell);

@@ -1,3 +1,4 @@
+// Moving the current cell, selecting, the focus, and scrolling the rows and the columns.
 #include "controls/spread/grid.h"
 
 #include <algorithm>
@@ -43,10 +44,10 @@ void SpreadInst::SetCurrent(Cell cell, Select select)
     if (cell != previous)
     {
         RepaintWithHeaders(RangeOf(previous));
-        NotifyCurrent(SPN_CURRENTCHANGED);
+        std::ignore = NotifyCurrent(SPN_CURRENTCHANGED);
     }
     if (replace)
-        NotifyCurrent(SPN_SELCHANGED);
+        std::ignore = NotifyCurrent(SPN_SELCHANGED);
 }
 
 bool SpreadInst::ExtendTo(Cell cell)
@@ -59,7 +60,7 @@ bool SpreadInst::ExtendTo(Cell cell)
     selection.ExtendTo(end);
     RepaintWithHeaders(before);
     RepaintWithHeaders(selection.OpenRange());
-    NotifyCurrent(SPN_SELCHANGED);
+    std::ignore = NotifyCurrent(SPN_SELCHANGED);
     return true;
 }
 
@@ -70,16 +71,16 @@ void SpreadInst::AddRange(Cell cell)
     selection.Add(cell);
     selection.current = cell;
     RepaintSelection();
-    NotifyCurrent(SPN_CURRENTCHANGED);
-    NotifyCurrent(SPN_SELCHANGED);
+    std::ignore = NotifyCurrent(SPN_CURRENTCHANGED);
+    std::ignore = NotifyCurrent(SPN_SELCHANGED);
 }
 
 void SpreadInst::Deselect(Cell cell)
 {
     RepaintSelection();
     selection.Remove(cell, layout.LastCell());
-    NotifyCurrent(SPN_CURRENTCHANGED);
-    NotifyCurrent(SPN_SELCHANGED);
+    std::ignore = NotifyCurrent(SPN_CURRENTCHANGED);
+    std::ignore = NotifyCurrent(SPN_SELCHANGED);
 }
 
 void SpreadInst::OnFocus(bool gained, HWND other)
@@ -88,9 +89,9 @@ void SpreadInst::OnFocus(bool gained, HWND other)
     RepaintSelection();
     RepaintCells(RangeOf(selection.current));
     if (gained)
-        NotifyCurrent(SPN_SETFOCUS);
+        std::ignore = NotifyCurrent(SPN_SETFOCUS);
     else if (!other || other != edit.Window())
-        NotifyCurrent(SPN_KILLFOCUS);
+        std::ignore = NotifyCurrent(SPN_KILLFOCUS);
 }
 
 void SpreadInst::UpdateScrollBars()

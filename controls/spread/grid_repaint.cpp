@@ -1,3 +1,4 @@
+// Invalidating cells, ranges and their headers, by the repaint flags that the owner answers.
 #include "controls/spread/grid.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ UINT SpreadInst::AskChangeExtent(UINT row)
     {
         if (!layout.Exists({row, column.index}) || column.left == column.right)
             continue;
-        const UINT answer = owner.ChangeExtent({row, column.index});
+        const UINT answer = owner.ChangeExtent({row, column.index}).answer;
         if (answer & SPR_CELL)
             RepaintCells(RangeOf({row, column.index}));
         flags |= answer & SPR_ROW;
@@ -94,7 +95,7 @@ void SpreadInst::Repaint(const SpreadRange& range, UINT flags)
 
 void SpreadInst::StoreCell(Cell cell, UINT kind, const void* data)
 {
-    Repaint(RangeOf(cell), owner.SetCell(cell, kind, data));
+    Repaint(RangeOf(cell), owner.SetCell(cell, kind, data).answer);
 }
 
 }  // namespace spread

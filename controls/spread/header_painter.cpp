@@ -1,3 +1,5 @@
+// Painting the column header and the row header.
+//
 // Header cells are composed in the grid's strip, one pixel down, and copied to the window without their top line.
 
 #include "controls/spread/grid.h"

@@ -1,3 +1,4 @@
+// The in-place edit: its window class, opening it over the current cell, and storing its text.
 #include "controls/spread/in_place_edit.h"
 
 #include "controls/spread/grid.h"
@@ -121,7 +122,7 @@ void InPlaceEdit::Open()
     if (!MayEdit(cell))
         return;
     m_grid.Show(cell);
-    if (m_grid.NotifyCurrent(SPN_BEGINEDIT) == SPREAD_REFUSE_EDIT || !stillThere())
+    if (m_grid.NotifyCurrent(SPN_BEGINEDIT).answer == SPREAD_REFUSE_EDIT || !stillThere())
         return;
     const std::wstring text(TextOf(m_grid.owner.GetCell(cell, SPP_EDIT)));
     if (!stillThere())
@@ -155,10 +156,10 @@ void InPlaceEdit::Commit()
         const Cell cell = m_cell;
         wchar_t text[kLongestText + 1]{};
         GetWindowTextW(m_window, text, std::size(text));
-        const UINT flags = m_grid.owner.SetCell(cell, SPP_EDIT, text);
+        const UINT flags = m_grid.owner.SetCell(cell, SPP_EDIT, text).answer;
         m_grid.Repaint(RangeOf(cell), flags);
         if (flags)
-            m_grid.NotifyCurrent(SPN_COMMITTED);
+            std::ignore = m_grid.NotifyCurrent(SPN_COMMITTED);
     }
     Close();
 }

@@ -1,3 +1,4 @@
+// The grid's keys: moving and extending, the edit keys, the command keys and the context menu.
 #include "controls/spread/keyboard.h"
 
 #include "controls/spread/grid.h"
@@ -153,8 +154,8 @@ void OnContextMenu(SpreadInst& grid)
     RECT visible;
     if (!IntersectRect(&visible, &cell, &cells))
         visible = cells;
-    grid.owner.Notify(SPN_CONTEXTMENU, grid.selection.current,
-                      {visible.left + kContextMenuOffset, visible.top + kContextMenuOffset});
+    std::ignore = grid.owner.Notify(SPN_CONTEXTMENU, grid.selection.current,
+                                    {visible.left + kContextMenuOffset, visible.top + kContextMenuOffset});
 }
 
 UINT DialogCode(const SpreadInst& grid, WPARAM key)

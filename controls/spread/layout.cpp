@@ -1,3 +1,4 @@
+// Measuring the grid, and where its rows, columns and headers lie.
 #include "controls/spread/layout.h"
 
 #include <algorithm>

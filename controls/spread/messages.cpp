@@ -1,3 +1,4 @@
+// The SPM_ messages, other than those of the selection.
 #include "controls/spread/messages.h"
 
 #include "controls/spread/columns.h"
@@ -291,7 +292,7 @@ LRESULT OnOwnerMessage(SpreadInst& grid, UINT message, WPARAM wParam, LPARAM lPa
     case SPM_SETCALLBACKS:
         grid.SetCallbacks(reinterpret_cast<const SpreadCallbacks*>(lParam));
         return sizeof(SpreadCallbacks);
-    case SPM_NOTIFY: return grid.NotifyCurrent(LOWORD(wParam));
+    case SPM_NOTIFY: return grid.NotifyCurrent(LOWORD(wParam)).answer;
     case SPM_GETNOTIFYWINDOW: return reinterpret_cast<LRESULT>(grid.owner.NotifyWindow());
     case SPM_SETNOTIFYWINDOW: return SetNotifyWindow(grid, reinterpret_cast<HWND>(wParam));
 

@@ -1,3 +1,4 @@
+// The option words read from the window style, and how they pick, extend and move the current cell.
 #include "controls/spread/options.h"
 
 #include <algorithm>

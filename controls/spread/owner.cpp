@@ -1,3 +1,4 @@
+// The default callbacks, installing and detaching a block, and the calls that reach the owner.
 #include "controls/spread/owner.h"
 
 #include <algorithm>
@@ -146,6 +147,7 @@ void Owner::Detach()
     // A callback that is still running keeps its owner words and its cell area.
     UseDefaults(m_block, Replace::All);
     ++m_installCount;
+    Interrupt();
     m_block.lastRowCount = 0;
     m_notifyWindow = nullptr;
 }
@@ -161,16 +163,24 @@ LRESULT Owner::Send(const NMHDR& header) const
                           : 0;
 }
 
-LRESULT Owner::Notify(UINT code, Cell cell, POINT point)
+template <typename Call>
+auto Owner::Act(Call call) -> Reply<decltype(call())>
 {
-    SpreadNotify record = Record(code, cell, point);
-    return Send(record.header);
+    const Watch watch(*this);
+    const auto answer = call();
+    return {answer, watch.Intact()};
 }
 
-void Owner::NotifyColumnMoved(UINT source, UINT target, POINT point)
+Reply<LRESULT> Owner::Notify(UINT code, Cell cell, POINT point)
+{
+    SpreadNotify record = Record(code, cell, point);
+    return Act([&] { return Send(record.header); });
+}
+
+Reply<LRESULT> Owner::NotifyColumnMoved(UINT source, UINT target, POINT point)
 {
     SpreadMoveNotify record{Record(SPN_COLUMNSDROPPED, {SPREAD_WHOLE, target}, point), source, 1};
-    Send(record.target.header);
+    return Act([&] { return Send(record.target.header); });
 }
 
 UINT Owner::CountRows()
@@ -209,16 +219,6 @@ int Owner::MayEdit(Cell cell, UINT purpose)
     return m_block.mayEdit(&m_block, cell.row, cell.column, purpose);
 }
 
-UINT Owner::SetCell(Cell cell, UINT kind, const void* data)
-{
-    return m_block.setCell(&m_block, cell.row, cell.column, kind, data);
-}
-
-UINT Owner::ChangeExtent(Cell cell)
-{
-    return m_block.changeExtent(&m_block, cell.row, cell.column);
-}
-
 int Owner::IdealWidth(UINT column)
 {
     return m_block.idealWidth(&m_block, column);
@@ -242,9 +242,19 @@ std::vector<UINT> Owner::Formats(SpreadRange range, UINT message)
     return formats;
 }
 
-UINT_PTR Owner::Command(SpreadRange range, UINT message, const UINT* format, const SpreadPasteData* data)
+Reply<UINT> Owner::SetCell(Cell cell, UINT kind, const void* data)
 {
-    return m_block.command(&m_block, &range, format, data, message);
+    return Act([&] { return m_block.setCell(&m_block, cell.row, cell.column, kind, data); });
+}
+
+Reply<UINT> Owner::ChangeExtent(Cell cell)
+{
+    return Act([&] { return m_block.changeExtent(&m_block, cell.row, cell.column); });
+}
+
+Reply<UINT_PTR> Owner::Command(SpreadRange range, UINT message, const UINT* format, const SpreadPasteData* data)
+{
+    return Act([&] { return m_block.command(&m_block, &range, format, data, message); });
 }
 
 }  // namespace spread

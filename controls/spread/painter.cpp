@@ -1,3 +1,4 @@
+// Painting the cells, their grid lines and the current cell's frame, and erasing the background.
 #include "controls/spread/painter.h"
 
 #include "controls/spread/cell_content.h"
@@ -91,8 +92,8 @@ void CellsPainter::PaintRowLines()
         const RECT line{face.left, face.bottom, face.right, face.bottom + 1};
         if (!RectVisible(m_dc, &line))
             continue;
-        const bool wanted =
-            !m_options.HasEx(SPS_EX_ASKROWLINES) || (!IsWhole(row) && m_grid.owner.Notify(SPN_ROWLINE, {row, 0}));
+        const bool wanted = !m_options.HasEx(SPS_EX_ASKROWLINES) ||
+                            (!IsWhole(row) && m_grid.owner.Notify(SPN_ROWLINE, {row, 0}).answer);
         if (wanted && m_options.Has(SPS_HORZLINES))
             PaintLine(line);
         else

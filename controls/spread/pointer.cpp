@@ -1,3 +1,4 @@
+// Locating the pointer's area, starting and ending gestures, double-clicks, the wheel and the middle button.
 #include "controls/spread/pointer.h"
 
 #include "controls/spread/gesture.h"
@@ -95,13 +96,13 @@ void Pointer::OnDoubleClick(POINT point)
 {
     const Cell cell = m_grid.layout.CellAt(point);
     if (m_area == Area::Cells)
-        m_grid.owner.Notify(SPN_DBLCLK, cell, point);
+        std::ignore = m_grid.owner.Notify(SPN_DBLCLK, cell, point);
     else if (m_area == Area::Divider)
         SizeColumnToFit(m_grid, m_divider.index);
     else if (m_area == Area::ColumnHeader)
-        m_grid.owner.Notify(SPN_COLUMNDBLCLK, {SPREAD_WHOLE, cell.column}, point);
+        std::ignore = m_grid.owner.Notify(SPN_COLUMNDBLCLK, {SPREAD_WHOLE, cell.column}, point);
     else if (m_grid.options.Has(SPS_WHOLEROWS))
-        m_grid.owner.Notify(SPN_ROWDBLCLK, cell, point);
+        std::ignore = m_grid.owner.Notify(SPN_ROWDBLCLK, cell, point);
 }
 
 LRESULT Pointer::OnMouse(UINT message, WPARAM wParam, LPARAM lParam)
@@ -169,6 +170,7 @@ void Pointer::End()
     const auto gesture = std::exchange(m_gesture, nullptr);
     if (!gesture)
         return;
+    m_grid.owner.Interrupt();
     gesture->End();
     if (GetCapture() == m_grid.window)
         ReleaseCapture();

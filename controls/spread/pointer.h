@@ -34,7 +34,6 @@ public:
     void Cancel();
     // Gives up the capture, the timers and the feedback of the press.
     void End();
-    bool Runs(const Gesture& gesture) const { return m_gesture.get() == &gesture; }
     bool TracksPress() const;
 
     Feedback feedback;

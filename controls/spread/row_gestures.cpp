@@ -35,7 +35,7 @@ protected:
         m_grid.edit.Commit();
         const Options& options = m_grid.options;
         const std::optional<Cell> cell = Pickable(m_cell);
-        if (!cell || !IsRunning())
+        if (!cell || !m_watch.Intact())
             return;
         m_inSelection = m_grid.selection.Contains(*cell);
 
@@ -56,9 +56,9 @@ protected:
         if (m_carrying)
         {
             m_deferred = Deferred::Nothing;
-            return !m_grid.owner.Notify(m_press.right ? SPN_BEGINRDRAG : SPN_BEGINDRAG, m_grid.layout.CellAt(point),
-                                        point) &&
-                   IsRunning();
+            const Reply<LRESULT> reply =
+                m_grid.owner.Notify(m_press.right ? SPN_BEGINRDRAG : SPN_BEGINDRAG, m_grid.layout.CellAt(point), point);
+            return !reply.answer && reply.intact;
         }
         SelectDeferred();
         return false;
@@ -106,7 +106,7 @@ private:
         m_grid.selection.KeepOnlyOpenRange();
         m_grid.RepaintSelection();
         if (!m_grid.ExtendTo(cell) && dropsRanges)
-            m_grid.NotifyCurrent(SPN_SELCHANGED);
+            std::ignore = m_grid.NotifyCurrent(SPN_SELCHANGED);
         if (m_grid.options.HasEx(SPS_EX_SELECTONRELEASE))
             m_grid.SetCurrent(Last(m_grid.selection.OpenRange()), Select::No);
     }
@@ -127,7 +127,7 @@ public:
         const RECT scrolling = layout.ScrollingArea();
         m_inner = Inflated(Contains(scrolling, m_press.point) ? scrolling : layout.CellsArea(), -1, -1);
         SelectAtPress();
-        if (m_press.right || !IsRunning() || !layout.Exists(m_cell))
+        if (m_press.right || !m_watch.Intact() || !layout.Exists(m_cell))
             return;
 
         const SpreadColumn column = layout.Column(m_cell.column);
@@ -142,14 +142,14 @@ public:
     {
         if (StartsDrag(point))
             BeginDrag(point, m_grid.options.HasEx(SPS_EX_DRAGSELECTION));
-        if (!m_dragging || !IsRunning())
+        if (!m_dragging || !m_watch.Intact())
             return;
         const Cell cell = m_grid.layout.CellAt(point);
         if (m_tracking && m_pressed != (cell == m_cell))
         {
             m_pressed = !m_pressed;
             ShowPressed(m_pressed);
-            m_grid.owner.Notify(m_pressed ? SPN_PRESS : SPN_PRESSLEFT, m_cell, point);
+            std::ignore = m_grid.owner.Notify(m_pressed ? SPN_PRESS : SPN_PRESSLEFT, m_cell, point);
         }
         if (!LeavesInner(point, kCellDragTimer) && Extends())
             ExtendTo(cell);
@@ -166,7 +166,7 @@ public:
     {
         SelectDeferred();
         if (m_pressed)
-            m_grid.owner.Notify(m_dragging ? SPN_CLICKAFTERDRAG : SPN_CLICK, m_cell, point);
+            std::ignore = m_grid.owner.Notify(m_dragging ? SPN_CLICKAFTERDRAG : SPN_CLICK, m_cell, point);
         if (m_press.right)
             NotifyRightClick(m_cell);
     }
@@ -185,14 +185,14 @@ private:
         m_tracking = m_pressed = true;
         ShowPressed(true);
         UpdateWindow(m_grid.window);
-        return m_grid.owner.Notify(SPN_PRESS, m_cell, reported);
+        return m_grid.owner.Notify(SPN_PRESS, m_cell, reported).answer;
     }
 
     void PressButton(UINT flags, const RECT& rect)
     {
         const bool hit =
             !(flags & SPBF_RIGHTPART) || m_press.point.x >= CellContent(m_grid, m_cell).AccessoryRect(rect).left;
-        if (hit && IsRunning() && Track({rect.left + kButtonPointOffset.x, rect.bottom + kButtonPointOffset.y}))
+        if (hit && m_watch.Intact() && Track({rect.left + kButtonPointOffset.x, rect.bottom + kButtonPointOffset.y}))
             return;
         m_grid.pointer.End();
         Release(m_press.point);
@@ -247,7 +247,7 @@ public:
         const Options& options = m_grid.options;
         if (StartsDrag(point))
             m_dropping = BeginDrag(point, options.Has(SPS_DRAGROWS) || options.HasEx(SPS_EX_DRAGSELECTION));
-        if (!IsRunning() || !(m_dropping || Extends()))
+        if (!m_watch.Intact() || !(m_dropping || Extends()))
             return;
         LeavesInner(point, kHeaderDragTimer);
         Follow(point);
@@ -264,7 +264,7 @@ public:
         SelectDeferred();
         const Layout& layout = m_grid.layout;
         if (const UINT row = layout.RowBoundaryAt(point.y); m_dropping && CanDropAt(point) && row != m_cell.row)
-            m_grid.owner.Notify(SPN_ROWSDROPPED, {row, layout.CellAt(point).column}, point);
+            std::ignore = m_grid.owner.Notify(SPN_ROWSDROPPED, {row, layout.CellAt(point).column}, point);
         else if (Extends())
             Follow(point);
         if (m_press.right)
@@ -276,7 +276,7 @@ private:
     {
         if (const int side = Side(point).y)
             m_grid.OnScroll(SB_VERT, side < 0 ? SB_LINEUP : SB_LINEDOWN, 0);
-        if (IsRunning())
+        if (m_watch.Intact())
             Follow(point);
     }
 

@@ -1,3 +1,4 @@
+// The extent, position and page of a scroll axis, and where a scroll bar code moves it.
 #include "controls/spread/scroll_axis.h"
 
 #include <algorithm>

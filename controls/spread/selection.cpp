@@ -1,3 +1,4 @@
+// The selection's ranges: testing, extending, adding and cutting out cells.
 #include "controls/spread/selection.h"
 
 #include <algorithm>

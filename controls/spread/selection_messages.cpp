@@ -1,3 +1,4 @@
+// The SPM_ messages that read or set the current cell, the ranges and the scroll position.
 #include "controls/spread/grid.h"
 #include "controls/spread/messages.h"
 

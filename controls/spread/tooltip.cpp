@@ -1,3 +1,4 @@
+// Showing the whole text of a truncated cell under the pointer, and hiding it after a while.
 #include "controls/spread/tooltip.h"
 
 #include "controls/spread/cell_content.h"

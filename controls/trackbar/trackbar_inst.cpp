@@ -1,3 +1,4 @@
+// The trackbar's messages, value, layout and step buttons.
 #include "controls/trackbar/trackbar_inst.h"
 
 #include "controls/value/shapes.h"

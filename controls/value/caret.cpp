@@ -1,3 +1,4 @@
+// Showing and removing the grey caret of a value control.
 #include "controls/value/caret.h"
 
 #include "support/drawing/colors.h"

@@ -1,3 +1,4 @@
+// Turning the controller's axes and buttons into orders for the bound value controls.
 #include "controls/value/controller_link.h"
 
 #define DIRECTINPUT_VERSION 0x0800

@@ -1,3 +1,4 @@
+// Creating a value control as a window, and passing its window messages on to it.
 #include "controls/value/forms.h"
 
 #include "controls/painting.h"

@@ -1,3 +1,4 @@
+// Ranges, steps, tapers and the pixels of a track: the arithmetic of the value controls.
 #include "controls/value/range.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Fills, bevels, arrows and button faces in system colours, for the value controls.
 #include "controls/value/shapes.h"
 
 #include "controls/painting.h"

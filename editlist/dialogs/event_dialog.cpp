@@ -134,8 +134,9 @@ private:
 class InsertDialog final : public EventDialog
 {
 public:
-    InsertDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start)
-        : EventDialog(plugin, {}, {}), m_settings(settings), m_tracks(plugin.Tracks())
+    InsertDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+                 const std::optional<RZLItemKey>& cursor)
+        : EventDialog(plugin, {}, {}), m_settings(settings), m_tracks(plugin.Tracks()), m_cursor(cursor)
     {
         // Stored settings may name a kind or a sub-type that is not offered.
         const bool offered = std::ranges::count(kInsertableKinds, settings.lastKind) != 0;
@@ -153,6 +154,7 @@ private:
         tracks.AddTracks(m_plugin.Tracks());
         tracks.Select(TrackForNewEvents(m_plugin));
         AimAtChosenTrack();
+        m_event.channel = ChannelForNewEvents(m_plugin, m_target, m_cursor).value_or(m_event.channel);
         SetUp(IDS_INSERT_CAPTION, IDS_BUTTON_INSERT, IDS_BUTTON_CLOSE, kInsertableKinds);
     }
 
@@ -177,7 +179,8 @@ private:
     bool OnOk() override
     {
         m_target = Target::Track(m_plugin, m_target.block);
-        m_fields.TakeAll();
+        if (!m_fields.TakeAll())
+            return false;
         RZLItemKey key = m_target.block;
         if (m_target.Exists() && m_event.start >= m_target.start &&
             SUCCEEDED(m_plugin.Edits().InsertEvent(key, m_target.ForHost(m_event))))
@@ -208,6 +211,7 @@ private:
 
     ListEditorViewSettings& m_settings;
     const TrackKeys m_tracks;
+    const std::optional<RZLItemKey> m_cursor;
 };
 
 class EditDialog final : public EventDialog
@@ -231,8 +235,7 @@ private:
 
     bool OnOk() override
     {
-        m_fields.TakeAll();
-        return SUCCEEDED(m_plugin.Edits().ModifyEvent(m_key, m_target.ForHost(m_event)));
+        return m_fields.TakeAll() && SUCCEEDED(m_plugin.Edits().ModifyEvent(m_key, m_target.ForHost(m_event)));
     }
 
     const RZLItemKey m_key;
@@ -240,9 +243,10 @@ private:
 
 }  // namespace
 
-void RunInsertDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start)
+void RunInsertDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+                     const std::optional<RZLItemKey>& cursor)
 {
-    InsertDialog(plugin, settings, start).Run(owner);
+    InsertDialog(plugin, settings, start, cursor).Run(owner);
 }
 
 void RunEditDialog(HWND owner, CVqRZLPlugin& plugin, const RZLItemKey& key)

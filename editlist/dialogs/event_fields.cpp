@@ -1,6 +1,7 @@
 #include "editlist/dialogs/event_fields.h"
 
 #include "editlist/common/channels.h"
+#include "editlist/common/refusal.h"
 #include "plugin/text/event_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/strings/list.h"
@@ -42,30 +43,35 @@ void FormatField(CVqRZLPlugin& plugin, const RZLMidiEvent& event, EventFieldFlag
         plugin.Text().FormatEventField(event, text, field | kEditForm);
 }
 
-void StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags field, const wchar_t* text,
-                LONGLONG earliest)
+HRESULT StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags field, const wchar_t* text,
+                   LONGLONG earliest)
 {
     // A time may be finer than its text, and must not be rounded by merely passing through its field.
     FieldText shown;
     FormatField(plugin, event, field, shown);
     if (*text == 0 || std::wstring_view(text) == shown.data())
-        return;
+        return S_FALSE;
 
     IRZLTimeConverter* converter = plugin.Host().TimeConverter();
     if (field == kFieldStart)
     {
         LONGLONG start = event.start;
-        if (MidiEventText_ParseTime(converter, text, event.timeUnit, 0, start) == S_OK && start >= earliest)
-            event.start = start;
+        const HRESULT answer = MidiEventText_ParseTime(converter, text, event.timeUnit, 0, start);
+        if (answer != S_OK)
+            return answer;
+        if (start < earliest)
+            return kTextRefused;
+        event.start = start;
+        return S_OK;
     }
-    else if (field != kFieldChannel)
-    {
-        MidiEventText_SetField(converter, event, field | kEditForm, text);
-    }
-    else if (const auto number = event_text::FirstNumber(text))
-    {
-        event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
-    }
+    if (field != kFieldChannel)
+        return MidiEventText_SetField(converter, event, field | kEditForm, text);
+
+    const auto number = event_text::WholeNumber(text);
+    if (!number)
+        return kTextRefused;
+    event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
+    return S_OK;
 }
 
 void EventFields::Show() const
@@ -75,22 +81,25 @@ void EventFields::Show() const
     Edit_SetReadOnly(GetDlgItem(m_dialog, IDC_CHANNEL), m_target.channel.has_value());
 }
 
-void EventFields::Take(int control) const
+bool EventFields::Take(int control) const
 {
     const auto entry = std::ranges::find(kControls, control, &std::pair<int, EventFieldFlags>::first);
     const HWND edit = GetDlgItem(m_dialog, control);
     if (entry == std::end(kControls) || !edit || !(GetWindowStyle(edit) & WS_VISIBLE))
-        return;
+        return true;
     FieldText text{};
     GetWindowTextW(edit, text.data(), text.size());
-    StoreField(m_plugin, m_event, entry->second, text.data(), m_target.start);
+    const HRESULT answer = HeardIfRefused(StoreField(m_plugin, m_event, entry->second, text.data(), m_target.start));
     Show(control, entry->second);
+    return answer != kTextRefused;
 }
 
-void EventFields::TakeAll() const
+bool EventFields::TakeAll() const
 {
+    bool allTaken = true;
     for (const auto& [control, field] : kControls)
-        Take(control);
+        allTaken &= Take(control);
+    return allTaken;
 }
 
 void EventFields::Show(int control, EventFieldFlags field) const

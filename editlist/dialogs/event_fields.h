@@ -10,9 +10,10 @@ namespace editlist
 // `field` is kFieldStart, kFieldChannel or a data field.
 void FormatField(CVqRZLPlugin& plugin, const RZLMidiEvent& event, EventFieldFlags field, std::span<wchar_t> text);
 
-// Unusable text changes nothing, and neither does a start before `earliest`.
-void StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags field, const wchar_t* text,
-                LONGLONG earliest);
+// S_OK when the event changed. An empty text or the one shown changes nothing (S_FALSE); text that is no value of
+// the field, or a start before `earliest`, is refused (kTextRefused) and changes nothing either.
+HRESULT StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags field, const wchar_t* text,
+                   LONGLONG earliest);
 
 // Keeps the edit controls of a dialog and its event in step. The event and the target stay the dialog's.
 class EventFields
@@ -26,9 +27,10 @@ public:
 
     void Show() const;
 
-    // Stores what a control holds, and has it show what came of that. Hidden fields and other controls are ignored.
-    void Take(int control) const;
-    void TakeAll() const;
+    // Stores what a control holds, and has it show what came of that; a refused text is heard, and false. Hidden
+    // fields and other controls are ignored.
+    bool Take(int control) const;
+    bool TakeAll() const;
 
 private:
     void Show(int control, EventFieldFlags field) const;

@@ -1,5 +1,6 @@
 #include "editlist/dialogs/note_grid.h"
 
+#include "editlist/common/refusal.h"
 #include "editlist/dialogs/event_fields.h"
 #include "resources/list_ids.h"
 #include "resources/strings/dialogs.h"
@@ -103,8 +104,8 @@ void NoteGrid::Commit(int row, int column, const wchar_t* text)
     if (!MayEdit(row, column))
         return;
     RZLMidiEvent note = m_phrase[row];
-    StoreField(m_plugin, note, *FieldOf(column), text, m_target.start);
-    m_phrase.Replace(row, note);
+    if (HeardIfRefused(StoreField(m_plugin, note, *FieldOf(column), text, m_target.start)) == S_OK)
+        m_phrase.Replace(row, note);
     InvalidateRect(Window(), nullptr, FALSE);
 }
 

@@ -46,19 +46,12 @@ constexpr VQHELPPOPUP kHelpTopics[] = {
 constexpr LONG kFallbackChannel = RZL_CHANNEL_COUNT - 1;  // When neither the track nor the keyboard names one.
 constexpr LONG kNoPortId = 0;
 
-// When the host tells nothing, the last length known serves.
-LONGLONG g_wholeNoteLength = 0;
-
-// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure.
-void ReadWholeNoteLength(CVqRZLPlugin& plugin)
+// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure, and when
+// the host tells neither, nothing: no step moves.
+LONGLONG ReadWholeNoteLength(CVqRZLPlugin& plugin)
 {
     const LONGLONG length = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
-    g_wholeNoteLength = length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(g_wholeNoteLength);
-}
-
-LONGLONG LengthOf(DWORD noteValue)
-{
-    return plugin::kNoteValues[noteValue].Length(g_wholeNoteLength);
+    return length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(0);
 }
 
 LONG ToDuration(LONGLONG length)
@@ -69,8 +62,9 @@ LONG ToDuration(LONGLONG length)
 class StepDialog final : public ModalDialog
 {
 public:
-    StepDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start, HWND& window)
-        : ModalDialog(IDD_STEP), m_plugin(plugin), m_settings(settings), m_publishedWindow(window)
+    StepDialog(CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+               const std::optional<RZLItemKey>& cursor, HWND& window)
+        : ModalDialog(IDD_STEP), m_plugin(plugin), m_settings(settings), m_publishedWindow(window), m_cursor(cursor)
     {
         SetKind(plugin, m_note, RZL_KIND_NOTE_ON);
         m_note.channel = kFallbackChannel;
@@ -92,6 +86,8 @@ private:
         SetUpSpinner(IDC_DURATION_SPINNER, IDC_FIELD4);
         m_fields.Attach(Window());
         AimAtChosenTrack();
+        m_note.channel = ChannelForNewEvents(m_plugin, m_target, m_cursor).value_or(m_note.channel);
+        m_fields.Show();
         m_grid.Attach(Control(IDC_GRID));
         EnableButtons();
         m_publishedWindow = Window();
@@ -105,8 +101,8 @@ private:
         {
         case IDC_AUTO_ADVANCE: m_settings.autoAdvance = IsChecked(id); break;
         case IDC_INSERT_NOTE:
-            m_fields.TakeAll();
-            InsertNote();
+            if (m_fields.TakeAll())
+                InsertNote();
             break;
         case IDC_DELETE_SELECTION: m_grid.DeleteSelection(); break;
         case IDC_CLEAR_ALL: m_grid.Clear(); break;
@@ -172,6 +168,8 @@ private:
             break;
         }
     }
+
+    LONGLONG LengthOf(DWORD noteValue) const { return plugin::kNoteValues[noteValue].Length(m_wholeNoteLength); }
 
     void OnSpin(int spinner, UINT code)
     {
@@ -294,6 +292,8 @@ private:
     CVqRZLPlugin& m_plugin;
     ListEditorViewSettings& m_settings;
     HWND& m_publishedWindow;
+    const std::optional<RZLItemKey> m_cursor;
+    const LONGLONG m_wholeNoteLength = ReadWholeNoteLength(m_plugin);
     TrackKeys m_tracks{m_plugin.Tracks()};
     Target m_target;
     RZLMidiEvent m_note{};  // The one that the fields show.
@@ -303,12 +303,12 @@ private:
 
 }  // namespace
 
-void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start, HWND& window)
+void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& settings, LONGLONG start,
+                   const std::optional<RZLItemKey>& cursor, HWND& window)
 {
     if (RZLItemKey block; plugin.Tracks().GetBlockKey(TrackForNewEvents(plugin), 0, block) != S_OK)
         return;
-    ReadWholeNoteLength(plugin);
-    StepDialog(plugin, settings, start, window).Run(owner);
+    StepDialog(plugin, settings, start, cursor, window).Run(owner);
 }
 
 }  // namespace editlist

@@ -33,6 +33,17 @@ TrackKeys::TrackKeys(const plugin::TrackList& tracks) : m_keys(tracks.GetTrackCo
         tracks.GetTrackKey(index, m_keys[index]);
 }
 
+std::optional<LONG> ChannelForNewEvents(CVqRZLPlugin& plugin, const Target& target,
+                                        const std::optional<RZLItemKey>& cursor)
+{
+    if (target.channel || !cursor || !target.block.track || cursor->track != target.block.track)
+        return target.channel;
+    plugin::OwnedEvent event;
+    if (plugin.Host().ReadEvent(*cursor, event) != S_OK || !IsChannel(event.channel))
+        return std::nullopt;
+    return event.channel;
+}
+
 int TrackForNewEvents(CVqRZLPlugin& plugin)
 {
     const int shown = plugin.Events().SelectedTrack();

@@ -41,6 +41,11 @@ private:
     std::vector<RZLItemKey> m_keys;
 };
 
+// The channel that new events in the target's track take: the track's own, else that of the event at the list's
+// cursor when the event lies in that track and has a channel.
+std::optional<LONG> ChannelForNewEvents(CVqRZLPlugin& plugin, const Target& target,
+                                        const std::optional<RZLItemKey>& cursor);
+
 // The index of the track that the list shows, or of the first after the conductor track while it shows all.
 int TrackForNewEvents(CVqRZLPlugin& plugin);
 

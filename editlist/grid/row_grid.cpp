@@ -161,6 +161,11 @@ std::optional<int> RowGrid::FirstSelectedRow() const
     return firstRow(std::ranges::min(ranges, {}, firstRow));
 }
 
+int RowGrid::CurrentRow() const
+{
+    return LOWORD(Send(SPM_GETCURRENT));
+}
+
 bool RowGrid::IsInUse() const
 {
     return IsWindowVisible(reinterpret_cast<HWND>(Send(SPM_GETEDIT))) || GetCapture() == m_window;

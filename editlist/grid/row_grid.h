@@ -48,6 +48,8 @@ public:
 
     // The lowest row in which a range of the selection begins.
     std::optional<int> FirstSelectedRow() const;
+    // The row of the current cell. It lies past the last row when there are none.
+    int CurrentRow() const;
 
     // Whether the user is in the middle of typing into a cell, or of dragging.
     bool IsInUse() const;

@@ -1,12 +1,14 @@
 #include "editlist/list/event_cells.h"
 
 #include "editlist/common/channels.h"
+#include "plugin/text/event_values.h"
 #include "resources/strings/list.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
 #include "support/locale/format.h"
 #include "support/locale/number_parse.h"
+#include "support/time/units.h"
 
 namespace editlist
 {
@@ -49,8 +51,11 @@ void AddToDataByte(BYTE& value, DWORD offset)
 
 std::vector<GridColumn> EventColumns()
 {
+    // The widest time code the column shows: a day's hours, and the last minute, second and frame of 30 a second.
+    constexpr DWORD kTimeCodeFrameRate = 30;
     wchar_t timeCode[32], message[MAX_PATH];
-    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), 24, 59, 59, 29);
+    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), position::kHoursPerDay, position::kMinutesPerHour - 1,
+               position::kSecondsPerMinute - 1, kTimeCodeFrameRate - 1);
     MidiEventText_GetLongestMessageName(message);
 
     std::vector<GridColumn> columns{
@@ -124,7 +129,12 @@ HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const
         return plugin.Edits().ModifyEvent(key, event, RZL_FIELD_START);
     }
     if (column == kChannelColumn)
-        event.channel = VqTextToLongTokenEx(text, ChannelNumber(event.channel), 1, RZL_CHANNEL_COUNT, nullptr) - 1;
+    {
+        const auto number = event_text::WholeNumber(text);
+        if (!number)
+            return kTextRefused;
+        event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
+    }
     else if (IsDataColumn(column))
         RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, FieldOf(column), text));
     return plugin.Edits().ModifyEvent(key, event);

@@ -32,7 +32,8 @@ void FormatCell(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent&
 
 CellEditor EditorOfCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column);
 
-// One undoable edit. S_FALSE when the text is unusable or changes nothing, or the event is gone.
+// One undoable edit. S_FALSE when the text changes nothing or the event is gone, kTextRefused when it is no value of
+// the cell.
 HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const wchar_t* text);
 
 // Plays an event as its track would: on the track's channel, and with its offsets.

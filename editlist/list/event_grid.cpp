@@ -1,5 +1,6 @@
 #include "editlist/list/event_grid.h"
 
+#include "editlist/common/refusal.h"
 #include "editlist/list/event_cells.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
@@ -13,6 +14,7 @@ namespace editlist
 void EventGrid::Attach(HWND window)
 {
     RowGrid::Attach(window, EventColumns());
+    Remember();
 }
 
 LRESULT EventGrid::OnNotify(SpreadNotify& notify)
@@ -40,8 +42,50 @@ void EventGrid::ShowRow(int row)
     Send(SPM_SETCURRENT, row, kMessageColumn);
 }
 
-std::vector<RZLItemKey> EventGrid::SelectedEvents() const
+void EventGrid::NoteSelection()
 {
+    if (!m_behind && !m_kept.IsOf(Place()))
+        Remember();
+}
+
+void EventGrid::ShowCurrentRows()
+{
+    const bool wasInUse = IsInUse();
+    {
+        const ScopedValue restoring(m_restoring, true);
+        Recount();
+        // Moving the current cell would store a cell that is half typed, or cut a drag short. The selection is put
+        // back when the list next changes, or when a command asks for it.
+        m_behind = wasInUse && IsInUse();
+        if (m_behind)
+            return;
+        m_edited.reset();
+        Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
+    }
+    const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
+    const std::optional<LONGLONG> wasAt = m_keptTime;
+    OnSelectionChanged();
+    if (m_keptTime && (m_kept.Current() != wasCurrent || m_keptTime != wasAt))
+        m_owner.OnCurrentMoved(*m_keptTime);
+}
+
+void EventGrid::ShowFromStart()
+{
+    {
+        const ScopedValue restoring(m_restoring, true);
+        Recount();
+        const spread::Cell first{0, Place().current.column};
+        Put({{spread::RangeOf(first)}, first, first});
+        Send(SPM_SETTOPROW, 0);
+    }
+    OnSelectionChanged();
+    if (m_keptTime)
+        m_owner.OnCurrentMoved(*m_keptTime);
+}
+
+std::vector<RZLItemKey> EventGrid::SelectedEvents()
+{
+    BringUpToDate();
     std::vector<RZLItemKey> keys;
     for (const int row : SelectedRows())
     {
@@ -51,10 +95,17 @@ std::vector<RZLItemKey> EventGrid::SelectedEvents() const
     return keys;
 }
 
+std::optional<int> EventGrid::FirstSelectedEventRow()
+{
+    BringUpToDate();
+    return FirstSelectedRow();
+}
+
 void EventGrid::EditFirstSelected()
 {
-    if (const auto row = FirstSelectedRow())
-        EditCell(KeyAt(*row), kMessageColumn);
+    const auto row = FirstSelectedEventRow();
+    if (!row || !EditCell(KeyAt(*row), kMessageColumn))
+        SignalRefusal();
 }
 
 void EventGrid::DeleteSelection()
@@ -89,6 +140,8 @@ bool EventGrid::MayEdit(int row, int column)
 // A range of several rows takes the colour from all their cells, of which the grid repaints only those it highlights.
 void EventGrid::OnSelectionChanged()
 {
+    if (!m_restoring)
+        Remember();
     const bool spansRows =
         std::ranges::any_of(SelectedRanges(), [](const SpreadRange& range) { return range.firstRow != range.lastRow; });
     if (std::exchange(m_selectionSpansRows, spansRows) || spansRows)
@@ -100,14 +153,19 @@ LRESULT EventGrid::OnBeginEdit(int row, int column)
     // In these two columns the grid does not ask first.
     if ((column == kMeasuresColumn || column == kChannelColumn) && !MayEdit(row, column))
         return SPREAD_REFUSE_EDIT;
-    m_editedEvent = KeyAt(row);
+    m_edited = {row, column, KeyAt(row)};
     return 0;
 }
 
-void EventGrid::Commit(int, int column, const wchar_t* text)
+// The in-place edit's own commit goes to the event that it was opened on, whose row may since belong to another.
+// Every other commit, such as the set-cell message, goes to the event of the row it names.
+void EventGrid::Commit(int row, int column, const wchar_t* text)
 {
-    if (const auto key = m_editedEvent)
-        StoreCell(m_plugin, *key, column, text);
+    const bool isEdit = m_edited && IsInUse() && m_edited->row == row && m_edited->column == column;
+    const std::optional<RZLItemKey> key = isEdit ? m_edited->key : KeyAt(row);
+    m_edited.reset();
+    if (key)
+        HeardIfRefused(StoreCell(m_plugin, *key, column, text));
 }
 
 void EventGrid::OnKeyDown(UINT key)
@@ -130,9 +188,11 @@ void EventGrid::OnKeyDown(UINT key)
 
 bool EventGrid::OnCurrentChanged(int row)
 {
+    if (!m_restoring)
+        Remember();
     const auto key = KeyAt(row);
     const auto time = m_plugin.Events().GetEventTime(row);
-    if (key && time && !m_showingRow)
+    if (key && time && !m_showingRow && !m_restoring)
         m_owner.OnEventChosen(*key, *time);
     return key.has_value();
 }
@@ -142,13 +202,16 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
     static constexpr MenuEntry kEntries[] = {
         {ID_EDIT_EVENT, IDS_MENU_EDIT}, {ID_INSERT_EVENT, IDS_MENU_INSERT}, {}, {ID_DELETE, IDS_MENU_DELETE}};
 
-    // The host goes on while the menu is open, so what it is about is settled first.
+    // The host goes on while the menu is open, so what it is about is settled first. The row clicked is as painted.
     const auto clicked = KeyAt(notify.row);
     const std::vector<RZLItemKey> selected = SelectedEvents();
     const ScopedValue menuOpen(m_menuOpen, true);
     switch (ChooseFromMenu(notify.point, kEntries))
     {
-    case ID_EDIT_EVENT: EditCell(clicked, kMessageColumn); break;
+    case ID_EDIT_EVENT:
+        if (!EditCell(clicked, kMessageColumn))
+            SignalRefusal();
+        break;
     case ID_INSERT_EVENT: m_owner.RunCommand(ID_INSERT_EVENT); break;
     case ID_DELETE: m_plugin.Edits().DeleteEvents(selected); break;
     }
@@ -172,6 +235,53 @@ bool EventGrid::EditCell(const std::optional<RZLItemKey>& key, int column)
     else if (editor == CellEditor::Dialog)
         m_owner.OpenEventDialog(*key);
     return editor != CellEditor::None;
+}
+
+void EventGrid::BringUpToDate()
+{
+    m_owner.CatchUp();
+    if (m_behind && !IsInUse())
+        ShowCurrentRows();
+}
+
+GridPlace EventGrid::Place() const
+{
+    SpreadView view{};
+    Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+    // The grid wants room for one range more than it has.
+    std::vector<SpreadRange> ranges(view.rangeCount + 1);
+    view.ranges = ranges.data();
+    view.rangeCount = ranges.size();
+    if (!Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view)))
+        return {};
+    ranges.resize(view.rangeCount);
+    return {std::move(ranges), {view.anchorRow, view.anchorColumn}, {view.currentRow, view.currentColumn}};
+}
+
+// Where the grid is scrolled to stays as it is.
+void EventGrid::Put(const GridPlace& place) const
+{
+    SpreadView view{};
+    Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+    std::vector<SpreadRange> ranges = place.ranges;
+    view = {view.topRow,
+            view.firstScrolledColumn,
+            place.anchor.row,
+            place.anchor.column,
+            place.current.row,
+            place.current.column,
+            static_cast<UINT>(ranges.size()),
+            ranges.data()};
+    Send(SPM_SETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+}
+
+// What is noted here is true of the rows as they are now.
+void EventGrid::Remember()
+{
+    m_behind = false;
+    const GridPlace place = Place();
+    m_kept.Keep(place, ShownRowCount(), [this](UINT row) { return KeyAt(row); });
+    m_keptTime = m_kept.Current() ? m_plugin.Events().GetEventTime(place.current.row) : std::nullopt;
 }
 
 // In a list that is longer than the grid, a header's row number would otherwise name an event.

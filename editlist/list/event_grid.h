@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editlist/grid/row_grid.h"
+#include "editlist/list/kept_selection.h"
 #include "plugin/object/plugin.h"
 
 namespace editlist
@@ -20,6 +21,12 @@ public:
         // The user has made this event's row the current one.
         virtual void OnEventChosen(const RZLItemKey& key, LONGLONG time) = 0;
 
+        // The list changed under the current row: it stands on another event, or its event has another time.
+        virtual void OnCurrentMoved(LONGLONG time) = 0;
+
+        // Brings the list up to date with what the host has changed and not yet told the window of.
+        virtual void CatchUp() = 0;
+
     protected:
         ~Owner() = default;
     };
@@ -35,8 +42,17 @@ public:
     // Whether moving the selection now would get in the user's way.
     bool IsBusy() const { return m_menuOpen || IsInUse(); }
 
-    // Rows move whenever the host changes the song; keys don't.
-    std::vector<RZLItemKey> SelectedEvents() const;
+    // Rows move whenever the list changes; the selection and the current cell stay on their events. This notes
+    // them if the grid was changed without telling, as it must be before the list changes.
+    void NoteSelection();
+    // Counts the rows again, and puts the selection and the current cell back on the events they stood on.
+    void ShowCurrentRows();
+    // Counts the rows again, and shows them from the first, with the current cell there.
+    void ShowFromStart();
+
+    // What the selection holds once the list is up to date.
+    std::vector<RZLItemKey> SelectedEvents();
+    std::optional<int> FirstSelectedEventRow();
 
     void EditFirstSelected();
     void DeleteSelection() override;
@@ -56,9 +72,26 @@ private:
     bool EditCell(const std::optional<RZLItemKey>& key, int column);
     std::optional<RZLItemKey> KeyAt(int row) const;
 
+    void BringUpToDate();
+    GridPlace Place() const;
+    void Put(const GridPlace& place) const;
+    void Remember();
+
+    // The cell that the in-place edit was opened on, and the event that its own commit goes to.
+    struct EditedCell
+    {
+        int row;
+        int column;
+        std::optional<RZLItemKey> key;
+    };
+
     CVqRZLPlugin& m_plugin;
     Owner& m_owner;
-    std::optional<RZLItemKey> m_editedEvent;  // The one that the in-place edit was opened on.
+    std::optional<EditedCell> m_edited;
+    KeptSelection m_kept;
+    std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
+    bool m_behind = false;               // An edit or a drag kept the selection from being put back.
+    bool m_restoring = false;
     bool m_selectionSpansRows = false;
     bool m_showingRow = false;
     bool m_menuOpen = false;

@@ -22,7 +22,20 @@ std::optional<int> Follower::Advance(LONGLONG cursor)
             return std::nullopt;
         next = 0;
     }
-    return m_row = std::max(next, events.FindRowAtTime(cursor) - 1);
+    const int row = std::max(next, events.FindRowAtTime(cursor) - 1);
+    SetRow(row);
+    return row;
+}
+
+void Follower::SetRow(int row)
+{
+    m_row = m_plugin.Events().GetEventKey(row, m_event) == S_OK ? row : kNoRow;
+}
+
+void Follower::Relocate()
+{
+    if (m_row != kNoRow)
+        m_row = m_plugin.Events().FindRow(m_event);
 }
 
 bool Follower::IsBeyondLoop(LONGLONG time) const

@@ -14,8 +14,10 @@ public:
     // The row for the cursor's time; nothing while the row shown is still the right one.
     std::optional<int> Advance(LONGLONG cursor);
 
-    void SetRow(int row) { m_row = row; }
+    void SetRow(int row);
     void Forget() { m_row = kNoRow; }
+    // Goes on from the row that the followed event has now; from the start when it is gone.
+    void Relocate();
 
 private:
     static constexpr int kNoRow = -1;
@@ -24,6 +26,7 @@ private:
 
     CVqRZLPlugin& m_plugin;
     int m_row = kNoRow;
+    RZLItemKey m_event{};  // That of the row, which the host may move.
 };
 
 }  // namespace editlist

@@ -80,19 +80,22 @@ ListLayout Arrange(ListLayout layout, const RECT& trackSelector, SIZE client, SI
 
 void LayOut(HWND dialog)
 {
-    ListLayout layout;
+    ListLayout present;
     for (const auto& [control, place] : kControls)
-        layout.*place = PlaceOf(dialog, control);
+        present.*place = PlaceOf(dialog, control);
     const RECT client = ClientRect(dialog);
-    layout =
-        Arrange(layout, PlaceOf(dialog, IDC_TRACK), {client.right, client.bottom}, *VqGetUIFontSize(VQFONT_NORMAL));
+    const ListLayout layout =
+        Arrange(present, PlaceOf(dialog, IDC_TRACK), {client.right, client.bottom}, *VqGetUIFontSize(VQFONT_NORMAL));
 
     HDWP batch = BeginDeferWindowPos(std::size(kControls));
     for (const auto& [control, place] : kControls)
     {
+        // The pixels of a control that moves are not taken along: the bottom row moves over itself, and what would
+        // be copied from its old place is partly the dialog's background by then.
         const RECT& to = layout.*place;
+        const bool moves = to.left != (present.*place).left || to.top != (present.*place).top;
         batch = DeferWindowPos(batch, GetDlgItem(dialog, control), nullptr, to.left, to.top, Width(to), Height(to),
-                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+                               SWP_NOZORDER | SWP_NOACTIVATE | SWP_SHOWWINDOW | (moves ? SWP_NOCOPYBITS : 0));
     }
     EndDeferWindowPos(batch);
 }

@@ -13,7 +13,7 @@ namespace
 {
 
 constexpr std::pair<UINT, RZLEventKind> kHideButtons[] = {
-    {ID_HIDE_NOTES, RZL_KIND_NOTE_ON},
+    {ID_HIDE_NOTES, RZL_KIND_NOTE_ON | RZL_KIND_NOTE_OFF},
     {ID_HIDE_CONTROL_CHANGES, RZL_KIND_CONTROL_CHANGE},
     {ID_HIDE_PROGRAM_CHANGES, RZL_KIND_PROGRAM_CHANGE | RZL_KIND_BANK_PROGRAM},
     {ID_HIDE_PRESSURE, RZL_KIND_AFTERTOUCH | RZL_KIND_POLY_PRESSURE},
@@ -21,6 +21,13 @@ constexpr std::pair<UINT, RZLEventKind> kHideButtons[] = {
     {ID_HIDE_PARAMETERS, RZL_KIND_RPN | RZL_KIND_NRPN},
     {ID_HIDE_LONG_EVENTS, RZL_KIND_SYSEX | RZL_KIND_SYSEX_CONTINUE | RZL_KIND_META},
 };
+
+// The event of a row, if the row has one.
+std::optional<RZLItemKey> EventAt(plugin::EventList& events, int row)
+{
+    RZLItemKey key{};
+    return events.GetEventKey(row, key) == S_OK ? std::optional(key) : std::nullopt;
+}
 
 }  // namespace
 
@@ -131,6 +138,7 @@ void ListDialog::ApplySolo()
 
 void ListDialog::ApplyHideButtons()
 {
+    m_grid.NoteSelection();
     plugin::EventFilter filter = m_plugin->Events().Filter();
     for (const auto& [button, kinds] : kHideButtons)
         filter.kinds = m_toolbars.IsChecked(button) ? filter.kinds & ~kinds : filter.kinds | kinds;
@@ -139,22 +147,24 @@ void ListDialog::ApplyHideButtons()
 }
 
 // Of the first selected event, or of the first event.
-std::optional<LONGLONG> ListDialog::SelectedTime() const
+std::optional<LONGLONG> ListDialog::SelectedTime()
 {
-    return m_plugin->Events().GetEventTime(m_grid.FirstSelectedRow().value_or(0));
+    return m_plugin->Events().GetEventTime(m_grid.FirstSelectedEventRow().value_or(0));
 }
 
 void ListDialog::OpenDialog(UINT command)
 {
     CVqRZLPlugin& plugin = *m_plugin.Get();
+    const std::optional<RZLItemKey> cursor = EventAt(plugin.Events(), m_grid.CurrentRow());
     RunModal([&](ListEditorViewSettings& settings) {
         switch (command)
         {
-        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0)); break;
+        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor); break;
         case ID_STEP_RECORDING:
-            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), m_page.StepWindow());
+            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor, m_page.StepWindow());
             break;
         case ID_EVENT_FILTER:
+            m_grid.NoteSelection();
             if (RunFilterDialog(m_window, plugin))
                 ShowRows();
             break;

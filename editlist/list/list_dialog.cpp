@@ -174,6 +174,7 @@ void ListDialog::OnHelp(HELPINFO& help) const
 
 void ListDialog::OnListChanged()
 {
+    m_grid.NoteSelection();
     m_plugin->DrainNotifications(FALSE);
     ShowTracks(0);
     ShowButtonStates();
@@ -187,7 +188,8 @@ void ListDialog::OnTrackChosen()
         m_plugin->SelectTrackBlock(*track, plugin::kAllBlocks);
     ShowButtonStates();
     m_follower.Forget();
-    ShowRows();
+    const ScopedValue recounting(m_recounting, true);
+    m_grid.ShowFromStart();
 }
 
 void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
@@ -204,6 +206,23 @@ void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
     if (m_toolbars.IsChecked(ID_MONITOR))
         AuditionEvent(*m_plugin.Get(), key);
     ShowPosition();
+}
+
+// The time box shows where the current row's event is now. While playing it shows where the music is.
+void ListDialog::OnCurrentMoved(LONGLONG time)
+{
+    if (m_plugin->Transport().IsPlaying())
+        return;
+    m_plugin->Transport().SetCursor({time, RZL_TIME_HOST});
+    ShowPosition();
+}
+
+// A command that reads the selection must not act on rows that the host has moved since.
+void ListDialog::CatchUp()
+{
+    MSG waiting;
+    if (PeekMessageW(&waiting, m_window, WM_RZL_LIST_CHANGED, WM_RZL_LIST_CHANGED, PM_REMOVE))
+        OnListChanged();
 }
 
 // The selector and the rows always name the same track: when the selected one is gone, both move to the fallback.
@@ -223,10 +242,8 @@ void ListDialog::ShowTracks(int fallbackIndex)
 void ListDialog::ShowRows()
 {
     const ScopedValue recounting(m_recounting, true);
-    const int before = m_grid.ShownRowCount();
-    m_grid.Recount();
-    if (m_grid.ShownRowCount() != before)
-        m_follower.Forget();
+    m_grid.ShowCurrentRows();
+    m_follower.Relocate();
 }
 
 void ListDialog::ShowButtonStates()

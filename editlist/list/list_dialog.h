@@ -37,6 +37,8 @@ private:
     void OnListChanged();
     void OnTrackChosen();
     void OnEventChosen(const RZLItemKey& key, LONGLONG time) override;
+    void OnCurrentMoved(LONGLONG time) override;
+    void CatchUp() override;
 
     void ShowTracks(int fallbackIndex);
     void ShowRows();
@@ -53,7 +55,7 @@ private:
     void GoToRow(int row);
     void ApplySolo();
     void ApplyHideButtons();
-    std::optional<LONGLONG> SelectedTime() const;
+    std::optional<LONGLONG> SelectedTime();
     void OpenDialog(UINT command);
     void RunModal(const std::function<void(ListEditorViewSettings&)>& run);
 

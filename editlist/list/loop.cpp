@@ -1,5 +1,6 @@
 #include "editlist/list/loop.h"
 
+#include "editlist/common/refusal.h"
 #include "resources/list_ids.h"
 #include "support/window/window_text.h"
 
@@ -56,9 +57,9 @@ void TakeLoopField(HWND dialog, CVqRZLPlugin& plugin, int field)
     wchar_t text[50] = L"";
     GetDlgItemTextW(dialog, field, text, std::size(text));
     MeasureBeatTick typed;
-    MidiEventText_ParseMBT(typed, text, false);
-
-    if (const auto time = plugin.Time().TimeAt(typed.measure, typed.beat, typed.tick))
+    if (MidiEventText_ParseMBT(typed, text, false) != S_OK)
+        SignalRefusal();
+    else if (const auto time = plugin.Time().TimeAt(typed.measure, typed.beat, typed.tick))
     {
         Loop loop = Loop::Read(plugin.Transport());
         if (field == IDC_LOOP_START)

@@ -46,9 +46,7 @@ VQPIXELTYPE WINAPI VqGetPixelType(const BITMAPINFOHEADER* header)
     const auto found = std::ranges::find_if(kPixelFormats, [&](const PixelFormat& format) {
         return format.compression == compression && format.bitsPerPixel == header->biBitCount;
     });
-    if (found == kPixelFormats.end())
-        return VQPIXEL_UNSUPPORTED;
-    return static_cast<VQPIXELTYPE>(kFirstPixelType + (found - kPixelFormats.begin()));
+    return found == kPixelFormats.end() ? VQPIXEL_UNSUPPORTED : found->type;
 }
 
 int WINAPI VqGetPixelBitsPerChannel(VQPIXELTYPE type, BYTE channelBits[4])

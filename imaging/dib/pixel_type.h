@@ -2,6 +2,7 @@
 #pragma once
 
 #include "support/kit/api.h"
+#include "support/kit/enum_table.h"
 
 #include <windows.h>
 
@@ -72,6 +73,7 @@ using ColorMasks = std::array<DWORD, 3>;  // Red, green, blue.
 
 struct PixelFormat
 {
+    VQPIXELTYPE type = VQPIXEL_UNSUPPORTED;
     int bitsPerPixel = 0;
     DWORD compression = BI_RGB;
     std::array<BYTE, 4> channelBits{};
@@ -79,30 +81,32 @@ struct PixelFormat
 };
 
 constexpr VQPIXELTYPE kFirstPixelType = VQPIXEL_PALETTE1;
+constexpr VQPIXELTYPE kLastPixelType = VQPIXEL_RGBAFLOAT;
 
-inline constexpr std::array<PixelFormat, 17> kPixelFormats{{
-    {1, BI_RGB, {0, 0, 0, 1}},
-    {1, VQ_BI_GRAY, {0, 0, 0, 1}},
-    {2, VQ_BI_GRAY, {0, 0, 0, 2}},
-    {4, VQ_BI_GRAY, {0, 0, 0, 4}},
-    {8, VQ_BI_GRAY, {0, 0, 0, 8}},
-    {16, VQ_BI_GRAY, {0, 0, 0, 16}},
-    {32, VQ_BI_GRAY, {0, 0, 0, 32}},
-    {4, BI_RGB, {8, 8, 8, 0}},
-    {8, BI_RGB, {8, 8, 8, 0}},
-    {16, BI_RGB, {5, 5, 5, 1}},
-    {16, BI_BITFIELDS, {5, 6, 5, 0}, {0xF800, 0x7E0, 0x1F}},
-    {24, BI_RGB, {8, 8, 8, 0}},
-    {32, BI_RGB, {8, 8, 8, 8}},
-    {32, VQ_BI_DEEP, {8, 8, 8, 8}},
-    {32, BI_BITFIELDS, {10, 10, 10, 2}, {0x3FF00000, 0xFFC00, 0x3FF}},
-    {64, VQ_BI_DEEP, {16, 16, 16, 16}},
-    {128, VQ_BI_DEEP, {32, 32, 32, 32}},
+inline constexpr std::array<PixelFormat, kLastPixelType - kFirstPixelType + 1> kPixelFormats{{
+    {VQPIXEL_PALETTE1, 1, BI_RGB, {0, 0, 0, 1}},
+    {VQPIXEL_GRAY1, 1, VQ_BI_GRAY, {0, 0, 0, 1}},
+    {VQPIXEL_GRAY2, 2, VQ_BI_GRAY, {0, 0, 0, 2}},
+    {VQPIXEL_GRAY4, 4, VQ_BI_GRAY, {0, 0, 0, 4}},
+    {VQPIXEL_GRAY8, 8, VQ_BI_GRAY, {0, 0, 0, 8}},
+    {VQPIXEL_GRAY16, 16, VQ_BI_GRAY, {0, 0, 0, 16}},
+    {VQPIXEL_GRAYFLOAT, 32, VQ_BI_GRAY, {0, 0, 0, 32}},
+    {VQPIXEL_PALETTE4, 4, BI_RGB, {8, 8, 8, 0}},
+    {VQPIXEL_PALETTE8, 8, BI_RGB, {8, 8, 8, 0}},
+    {VQPIXEL_RGB555, 16, BI_RGB, {5, 5, 5, 1}},
+    {VQPIXEL_RGB565, 16, BI_BITFIELDS, {5, 6, 5, 0}, {0xF800, 0x7E0, 0x1F}},
+    {VQPIXEL_RGB24, 24, BI_RGB, {8, 8, 8, 0}},
+    {VQPIXEL_RGB32, 32, BI_RGB, {8, 8, 8, 8}},
+    {VQPIXEL_RGBA32, 32, VQ_BI_DEEP, {8, 8, 8, 8}},
+    {VQPIXEL_RGB10A2, 32, BI_BITFIELDS, {10, 10, 10, 2}, {0x3FF00000, 0xFFC00, 0x3FF}},
+    {VQPIXEL_RGBA64, 64, VQ_BI_DEEP, {16, 16, 16, 16}},
+    {VQPIXEL_RGBAFLOAT, 128, VQ_BI_DEEP, {32, 32, 32, 32}},
 }};
+static_assert(RunsThrough(kPixelFormats, kFirstPixelType, kLastPixelType, &PixelFormat::type));
 
 constexpr bool IsSupported(VQPIXELTYPE type)
 {
-    return type >= kFirstPixelType && type <= VQPIXEL_RGBAFLOAT;
+    return type >= kFirstPixelType && type <= kLastPixelType;
 }
 
 // All zero for an unsupported type.

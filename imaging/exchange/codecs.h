@@ -10,7 +10,9 @@
 
 #include "imaging/exchange/exchange.h"
 #include "imaging/exchange/inverse_map.h"
+#include "support/kit/enum_table.h"
 
+#include <array>
 #include <tuple>
 
 namespace imaging
@@ -188,14 +190,43 @@ struct BgraFloatCodec
     static Stored Encode(const VQRGBA16& pixel, const VQXCHG&) { return MapChannels<Stored>(WordToFloat, pixel); }
 };
 
-// In the order of the pixel types.
-using Codecs = std::tuple<BilevelCodec, BilevelCodec, GrayCodec<2>, GrayCodec<4>, GrayCodec<8>, GrayCodec<16>,
-                          GrayFloatCodec, PaletteCodec, Palette8Codec, FieldCodec<VQPIXEL_RGB555, WORD, false>,
-                          FieldCodec<VQPIXEL_RGB565, WORD, false>, Bgr24Codec, Bgra32Codec, Bgra32Codec,
-                          FieldCodec<VQPIXEL_RGB10A2, DWORD, true>, Bgra64Codec, BgraFloatCodec>;
-static_assert(std::tuple_size_v<Codecs> == kPixelFormats.size());
+// One row of the codec table: the pixel type, and the codec that reads and writes it.
+template <VQPIXELTYPE Type, class TypeCodec>
+struct CodecRow
+{
+    static constexpr VQPIXELTYPE kType = Type;
+    using Codec = TypeCodec;
+};
+
+template <class... Rows>
+struct CodecTable
+{
+    static constexpr std::array kTypes{Rows::kType...};
+    using Codecs = std::tuple<typename Rows::Codec...>;
+};
+
+// clang-format off
+using PixelCodecs = CodecTable<CodecRow<VQPIXEL_PALETTE1, BilevelCodec>,
+                               CodecRow<VQPIXEL_GRAY1, BilevelCodec>,
+                               CodecRow<VQPIXEL_GRAY2, GrayCodec<2>>,
+                               CodecRow<VQPIXEL_GRAY4, GrayCodec<4>>,
+                               CodecRow<VQPIXEL_GRAY8, GrayCodec<8>>,
+                               CodecRow<VQPIXEL_GRAY16, GrayCodec<16>>,
+                               CodecRow<VQPIXEL_GRAYFLOAT, GrayFloatCodec>,
+                               CodecRow<VQPIXEL_PALETTE4, PaletteCodec>,
+                               CodecRow<VQPIXEL_PALETTE8, Palette8Codec>,
+                               CodecRow<VQPIXEL_RGB555, FieldCodec<VQPIXEL_RGB555, WORD, false>>,
+                               CodecRow<VQPIXEL_RGB565, FieldCodec<VQPIXEL_RGB565, WORD, false>>,
+                               CodecRow<VQPIXEL_RGB24, Bgr24Codec>,
+                               CodecRow<VQPIXEL_RGB32, Bgra32Codec>,
+                               CodecRow<VQPIXEL_RGBA32, Bgra32Codec>,
+                               CodecRow<VQPIXEL_RGB10A2, FieldCodec<VQPIXEL_RGB10A2, DWORD, true>>,
+                               CodecRow<VQPIXEL_RGBA64, Bgra64Codec>,
+                               CodecRow<VQPIXEL_RGBAFLOAT, BgraFloatCodec>>;
+// clang-format on
+static_assert(RunsThrough(PixelCodecs::kTypes, kFirstPixelType, kLastPixelType));
 
 template <VQPIXELTYPE Type>
-using CodecOf = std::tuple_element_t<Type - kFirstPixelType, Codecs>;
+using CodecOf = std::tuple_element_t<Type - kFirstPixelType, PixelCodecs::Codecs>;
 
 }  // namespace imaging

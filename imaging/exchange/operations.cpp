@@ -1,6 +1,7 @@
 #include "imaging/exchange/operations.h"
 
 #include "imaging/pixel/interpolate.h"
+#include "support/kit/enum_table.h"
 
 #include <cmath>
 
@@ -29,10 +30,7 @@ struct Formulas
     template <class Target>
     static Pixel ColorsToward(const Pixel& from, const Bgra<Target>& to, int amount, T alpha)
     {
-        const auto move = [&](T x, LONGLONG y) {
-            const LONGLONG product = (y - x) * amount;
-            return Saturate<T>(x + (kBits == 8 ? product / 256 : product >> kBits));
-        };
+        const auto move = [&](T x, LONGLONG y) { return Saturate<T>(x + PartOfDistance<T>(y - x, amount)); };
         Pixel moved = MapColors(move, from, to);
         moved.alpha = alpha;
         return moved;
@@ -204,6 +202,12 @@ struct Operation
 template <class T, auto One, auto Four = One>
 constexpr Operation kOperation{OperateOne<T, One>, OperateFour<T, Four>};
 
+struct OperationRow
+{
+    VQXCHGOPCODE code;
+    Operation operation;
+};
+
 Operation NarrowBlend(DWORD flags)
 {
     using F = Formulas<BYTE>;
@@ -221,27 +225,37 @@ HRESULT Choose(VQXCHG& exchange)
 {
     using F = Formulas<T>;
 
-    // In the order of VQXCHGOPCODE.
-    static constexpr Operation kOperations[] = {
-        kOperation<T, F::Copy>,          kOperation<T, F::Over>,
-        kOperation<T, F::Fade>,          kOperation<T, F::Blend>,
-        kOperation<T, F::Key>,           kOperation<T, F::KeyBlend>,
-        kOperation<T, F::KeyShadow>,     kOperation<T, F::KeyBrightness>,
-        kOperation<T, F::Difference>,    kOperation<T, F::Copy>,
-        kOperation<T, F::Copy>,          kOperation<T, F::Tint>,
-        kOperation<T, F::BlendInverted>, kOperation<T, F::BlendGray>,
-        kOperation<T, F::Recomposite>,   kOperation<T, F::Distance, F::Keep>,
-        kOperation<T, F::Keep>,          kOperation<T, F::LumaKey, F::Keep>,
-        kOperation<T, F::Keep>,          kOperation<T, F::Add>,
+    // Row i is opcode i: its formula for one pixel and, where that differs, for a group of four.
+    static constexpr OperationRow kOperations[] = {
+        {VQXCHGOP_COPY, kOperation<T, F::Copy>},
+        {VQXCHGOP_OVER, kOperation<T, F::Over>},
+        {VQXCHGOP_FADE, kOperation<T, F::Fade>},
+        {VQXCHGOP_BLEND, kOperation<T, F::Blend>},
+        {VQXCHGOP_KEY, kOperation<T, F::Key>},
+        {VQXCHGOP_KEY_BLEND, kOperation<T, F::KeyBlend>},
+        {VQXCHGOP_KEY_SHADOW, kOperation<T, F::KeyShadow>},
+        {VQXCHGOP_KEY_BRIGHTNESS, kOperation<T, F::KeyBrightness>},
+        {VQXCHGOP_DIFFERENCE, kOperation<T, F::Difference>},
+        {VQXCHGOP_COPY_2, kOperation<T, F::Copy>},
+        {VQXCHGOP_COPY_3, kOperation<T, F::Copy>},
+        {VQXCHGOP_TINT, kOperation<T, F::Tint>},
+        {VQXCHGOP_BLEND_INVERTED, kOperation<T, F::BlendInverted>},
+        {VQXCHGOP_BLEND_GRAY, kOperation<T, F::BlendGray>},
+        {VQXCHGOP_RECOMPOSITE, kOperation<T, F::Recomposite>},
+        {VQXCHGOP_DISTANCE, kOperation<T, F::Distance, F::Keep>},
+        {VQXCHGOP_NONE, kOperation<T, F::Keep>},
+        {VQXCHGOP_LUMA_KEY, kOperation<T, F::LumaKey, F::Keep>},
+        {VQXCHGOP_NONE_2, kOperation<T, F::Keep>},
+        {VQXCHGOP_ADD, kOperation<T, F::Add>},
     };
-    static_assert(std::size(kOperations) == VQXCHGOP_ADD + 1);
+    static_assert(RunsThrough(kOperations, VQXCHGOP_COPY, VQXCHGOP_ADD, &OperationRow::code));
 
     const VQXCHGOPCODE code = exchange.op.operation;
     if (code < VQXCHGOP_COPY || code > VQXCHGOP_ADD)
         return E_NOTIMPL;
 
     const bool narrowBlend = code == VQXCHGOP_BLEND && std::is_same_v<T, BYTE>;
-    const Operation operation = narrowBlend ? NarrowBlend(exchange.flags) : kOperations[code];
+    const Operation operation = narrowBlend ? NarrowBlend(exchange.flags) : kOperations[code].operation;
     exchange.operateOne = operation.one;
     exchange.operateFour = operation.four;
     if (code == VQXCHGOP_KEY || code == VQXCHGOP_KEY_BLEND)

@@ -130,16 +130,28 @@ constexpr Pixel PixelFromColor(const VQRGBADOUBLE& color)
                            : FromUnitColor<Pixel>(color);
 }
 
-// Moves `from` toward `to`. Bytes move by amount / 256, truncated toward zero, so 255 stops one step short.
-constexpr int MoveToward(BYTE from, BYTE to, int amount)
+// How far a channel of type T moves along `distance` for `amount`, which counts in steps of 1 / 256 for a byte and
+// 1 / 65536 for a word. A byte's move is truncated toward zero, so 255 stops one step short; a word's is rounded down.
+template <class T, class Distance>
+constexpr Distance PartOfDistance(Distance distance, int amount)
 {
-    return from + (to - from) * amount / 256;
+    static_assert(std::is_same_v<T, BYTE> || std::is_same_v<T, WORD>);
+    constexpr int kBits = CHAR_BIT * sizeof(T);
+    if constexpr (kBits == CHAR_BIT)
+        return distance * amount / (1 << kBits);
+    else
+        return distance * amount >> kBits;
 }
 
-// Words move by amount / 65536, rounded down.
+// Moves `from` toward `to`, as PartOfDistance says.
+constexpr int MoveToward(BYTE from, BYTE to, int amount)
+{
+    return from + PartOfDistance<BYTE>(to - from, amount);
+}
+
 constexpr int MoveToward(WORD from, WORD to, int amount)
 {
-    return from + static_cast<int>((LONGLONG{to - from} * amount) >> 16);
+    return from + static_cast<int>(PartOfDistance<WORD>(LONGLONG{to - from}, amount));
 }
 
 constexpr float MoveToward(float from, float to, float amount)

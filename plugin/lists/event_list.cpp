@@ -83,6 +83,12 @@ int EventList::FindRow(const RZLItemKey& key)
     return found != rows.end() ? static_cast<int>(found - rows.begin()) : -1;
 }
 
+std::vector<int> EventList::FindRows(std::span<const RZLItemKey> keys)
+{
+    Update();
+    return m_table.PositionsOf(keys);
+}
+
 std::optional<LONGLONG> EventList::GetEventTime(int row)
 {
     const Row* found = RowAt(row);

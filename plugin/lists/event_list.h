@@ -38,6 +38,8 @@ public:
     HRESULT GetEventKeys(std::vector<RZLItemKey>& keys);
     // -1 when the event is not listed.
     int FindRow(const RZLItemKey& key);
+    // The row of each key, the same way. Costs about as much as one pass over the rows, however many keys there are.
+    std::vector<int> FindRows(std::span<const RZLItemKey> keys);
 
     // Times from the start of the song. Neither asks the host.
     std::optional<LONGLONG> GetEventTime(int row);

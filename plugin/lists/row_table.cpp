@@ -95,6 +95,18 @@ std::vector<RZLItemKey> RowTable::Keys()
     return keys;
 }
 
+std::vector<int> RowTable::PositionsOf(std::span<const RZLItemKey> keys)
+{
+    // Settled first, so that a row's place in the table is its place among the rows.
+    Rows();
+    std::vector<int> positions(keys.size());
+    std::ranges::transform(keys, positions.begin(), [this](const RZLItemKey& key) {
+        const Row* row = Find(key);
+        return row ? static_cast<int>(row - m_rows.data()) : -1;
+    });
+    return positions;
+}
+
 bool RowTable::Remove(const RZLItemKey& key)
 {
     Row* row = Find(key);

@@ -57,6 +57,8 @@ public:
 
     // A run of these costs a constant time each: removed rows only leave the table when it is next looked at.
     bool Contains(const RZLItemKey& key) { return Find(key) != nullptr; }
+    // The position of each key's row in Rows(), or -1 for an event that is not listed.
+    std::vector<int> PositionsOf(std::span<const RZLItemKey> keys);
     bool Remove(const RZLItemKey& key);
     // Gives a listed event another handle in the same block.
     void Rename(const RZLItemKey& key, RZLHandle handle);

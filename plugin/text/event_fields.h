@@ -22,6 +22,10 @@ constexpr EventFieldFlags kFieldStart = 0x100;    // For parsing only.
 constexpr EventFieldFlags kFieldChannel = 0x200;  // For parsing only.
 constexpr EventFieldFlags kFieldKindName = 0x400;
 
+// A parser's answer to text that is no value of its field: all of it must read as one, blanks around it aside. The
+// event is left as it was. This is HRESULT_FROM_WIN32(ERROR_INVALID_DATA).
+constexpr HRESULT kTextRefused = HRESULT(0x8007000D);
+
 // Formatters write plain numbers in place of names; the NRPN and RPN parsers take one byte a field.
 constexpr EventFieldFlags kEditForm = 0x10000000;
 

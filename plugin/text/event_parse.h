@@ -1,7 +1,9 @@
 // Storing typed text in one field of a MIDI event.
 //
-// Every parser returns S_OK when it changed the event. S_FALSE, for unusable text or the value that the field
-// already shows, and failures leave the event as it was. Numbers are clamped to their range; notes are not.
+// Every parser returns S_OK when it changed the event. S_FALSE, for the value that the field already shows or a field
+// that the kind does not have, kTextRefused and failures leave the event as it was. A text is taken only when all of
+// it reads as a value of the field, blanks around it aside: a number in digits, with a "-" only where the range has
+// negatives. Numbers are then clamped to their range; notes are not.
 #pragma once
 
 #include "plugin/text/event_fields.h"

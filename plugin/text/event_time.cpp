@@ -47,7 +47,7 @@ HRESULT TextToTime(IRZLTimeConverter* converter, const wchar_t* text, bool count
 {
     MeasureBeatTick position;
     if (MidiEventText_ParseMBT(position, text, countFromZero) != S_OK)
-        return S_FALSE;
+        return kTextRefused;
     if (!converter)
         return E_POINTER;
     const LONG shift = countFromZero ? 1 : 0;
@@ -89,10 +89,10 @@ HRESULT MidiEventText_ParseMBT(MeasureBeatTick& position, const wchar_t* text, b
             return S_FALSE;
         if (*count == 0 && !zeroAllowed)
             *count = 1;
-        if (*text == 0 || *++text == 0)
+        if (*SkipBlanks(text) == 0 || *SkipBlanks(++text) == 0)
             return S_OK;
     }
-    return *SkipDigits(text) == 0 && ReadCount(text, position.tick) ? S_OK : S_FALSE;
+    return *SkipBlanks(SkipDigits(text)) == 0 && ReadCount(text, position.tick) ? S_OK : S_FALSE;
 }
 
 HRESULT MidiEventText_ParseTime(IRZLTimeConverter* converter, const wchar_t* text, RZLTimeUnit unit, LONGLONG origin,
@@ -102,7 +102,9 @@ HRESULT MidiEventText_ParseTime(IRZLTimeConverter* converter, const wchar_t* tex
     if (const HRESULT result = TextToTime(converter, text, false, unit, typed); result != S_OK)
         return result;
     const LONGLONG relative = number::Subtract(typed, origin);
-    if (relative < 0 || relative == time)
+    if (relative < 0)
+        return kTextRefused;
+    if (relative == time)
         return S_FALSE;
     time = relative;
     return S_OK;
@@ -113,7 +115,9 @@ HRESULT MidiEventText_ParseDuration(IRZLTimeConverter* converter, const wchar_t*
     LONGLONG typed = 0;
     if (const HRESULT result = TextToTime(converter, text, true, RZL_TIME_HOST, typed); result != S_OK)
         return result;
-    if (typed < 0 || typed > LONG_MAX || typed == duration)
+    if (typed < 0 || typed > LONG_MAX)
+        return kTextRefused;
+    if (typed == duration)
         return S_FALSE;
     duration = static_cast<LONG>(typed);
     return S_OK;

@@ -1,6 +1,7 @@
 // Times and durations as text, through the host's time converter. A null converter gives E_POINTER.
 #pragma once
 
+#include "plugin/text/event_fields.h"
 #include "plugin/wire/host.h"
 
 #include <span>
@@ -25,13 +26,13 @@ struct MeasureBeatTick
     friend bool operator==(const MeasureBeatTick&, const MeasureBeatTick&) = default;
 };
 
-// Reads "2", "2.3" or "2.3.120", with any one character between the numbers. S_FALSE for any other text; `position`
-// then holds what was read so far, and the defaults for the rest.
+// Reads "2", "2.3" or "2.3.120", with any one character between the numbers and blanks around them. S_FALSE for any
+// other text; `position` then holds what was read so far, and the defaults for the rest.
 HRESULT MidiEventText_ParseMBT(MeasureBeatTick& position, const wchar_t* text, bool zeroAllowed);
 
 // Read measures, beats and ticks into a time (counted from 1) or a duration (from 0, in the host's unit). S_OK when
-// the value changed; S_FALSE for unusable text or the same value. A time is typed as an absolute one and stored
-// relative to `origin`, the start of the event's block; one before the origin is unusable.
+// the value changed, S_FALSE for the same value, kTextRefused for text that is no time. A time is typed as an
+// absolute one and stored relative to `origin`, the start of the event's block; one before the origin is refused.
 HRESULT MidiEventText_ParseTime(IRZLTimeConverter* converter, const wchar_t* text, RZLTimeUnit unit, LONGLONG origin,
                                 LONGLONG& time);
 HRESULT MidiEventText_ParseDuration(IRZLTimeConverter* converter, const wchar_t* text, LONG& duration);

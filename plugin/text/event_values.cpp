@@ -5,16 +5,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace event_text
 {
 
-std::optional<int> FirstNumber(const wchar_t* text)
+std::wstring_view TrimBlanks(std::wstring_view text)
 {
-    text = SkipToDigit(text);
-    if (*text == 0)
+    constexpr wchar_t kBlank = L' ';
+    text.remove_prefix(std::min(text.find_first_not_of(kBlank), text.size()));
+    text.remove_suffix(text.size() - (text.find_last_not_of(kBlank) + 1));
+    return text;
+}
+
+std::optional<int> WholeNumber(std::wstring_view text, bool signAllowed)
+{
+    constexpr LONGLONG kLargest = std::numeric_limits<int>::max(), kDecimal = 10;
+    text = TrimBlanks(text);
+    const bool negative = signAllowed && text.starts_with(L'-');
+    if (negative)
+        text.remove_prefix(1);
+    if (text.empty() || !std::ranges::all_of(text, IsDigit))
         return {};
-    return VqTextToLongToken(text, nullptr);
+
+    LONGLONG value = 0;
+    for (const wchar_t digit : text)
+        value = std::min(value * kDecimal + (digit - L'0'), kLargest);
+    return static_cast<int>(negative ? -value : value);
 }
 
 std::optional<Meta> Meta::Of(const RZLMidiEvent& event)

@@ -33,8 +33,12 @@ constexpr int PitchBend(const RZLMidiEvent& event)
     return Pair(event.data[1], event.data[0]) - kBendCentre;
 }
 
-// The number at the first digit of a text.
-std::optional<int> FirstNumber(const wchar_t* text);
+// Without the blanks at either end.
+std::wstring_view TrimBlanks(std::wstring_view text);
+
+// The number that a text holds with nothing but blanks around it: digits, after a "-" only where `signAllowed`.
+// One too large for an int gives the int's end of the range, which the caller's clamp then brings in.
+std::optional<int> WholeNumber(std::wstring_view text, bool signAllowed = false);
 
 constexpr bool IsTextMeta(BYTE type)
 {

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <cwchar>
+#include <cwctype>
 
 using namespace event_text;
 
@@ -38,24 +38,33 @@ BYTE ToDataByte(int number)
 
 HRESULT ParseNumber(RZLMidiEvent& event, BYTE type, const wchar_t* text)
 {
-    const auto number = FirstNumber(text);
-    if (!number || number == Present(event, type).Number())
+    const auto number = WholeNumber(text);
+    if (!number)
+        return kTextRefused;
+    if (number == Present(event, type).Number())
         return S_FALSE;
     const BYTE bytes[] = {0, ToDataByte(*number)};
     return Store(event, type, std::span(bytes).last(type == RZL_META_SEQUENCE_NUMBER ? 2 : 1));
+}
+
+// What follows a tempo's number, as the formatter writes it in every language; it may be typed back or left out.
+bool IsTempoUnit(std::wstring_view text)
+{
+    constexpr std::wstring_view kUnit = L"BPM";
+    return text.empty() || (text.size() == kUnit.size() &&
+                            std::ranges::equal(text, kUnit, {}, [](wchar_t c) { return std::towupper(c); }));
 }
 
 HRESULT ParseTempo(RZLMidiEvent& event, const wchar_t* text)
 {
     constexpr double kSlowest = 40, kFastest = 300;
 
-    const wchar_t* number = SkipToDigit(text);
-    if (*number == 0)
-        return S_FALSE;
-    if (number > text && number[-1] == L'.')
-        --number;
     // A tempo is shown with a full stop in every locale, and must not read as thousands where that groups digits.
-    const double bpm = VqTextToDoubleToken(number, nullptr, *SkipDigits(number) != L'.');
+    const wchar_t* number = SkipBlanks(text);
+    const wchar_t* end = number;
+    const double bpm = VqTextToDoubleToken(number, &end, *SkipDigits(number) != L'.');
+    if (*number == L'-' || std::find_if(number, end, IsDigit) == end || !IsTempoUnit(TrimBlanks(end)))
+        return kTextRefused;
     if (bpm == Present(event, RZL_META_TEMPO).Bpm())
         return S_FALSE;
 
@@ -69,13 +78,17 @@ HRESULT ParseTimeSignature(RZLMidiEvent& event, const wchar_t* text)
 {
     constexpr BYTE kClocksPerClick = 24, kThirtySecondsPerQuarter = 8;
 
-    const wchar_t* slash = std::wcschr(text, L'/');
-    if (!slash || SkipToDigit(text) > slash)
-        return S_FALSE;
-    const TimeSignature typed{FirstNumber(text).value_or(0), FirstNumber(slash).value_or(0)};
+    const std::wstring_view whole = text;
+    const size_t slash = whole.find(L'/');
+    const auto numerator = WholeNumber(whole.substr(0, slash));
+    const auto typedDenominator = slash == whole.npos ? std::nullopt : WholeNumber(whole.substr(slash + 1));
+    if (!numerator || !typedDenominator)
+        return kTextRefused;
+    const TimeSignature typed{*numerator, *typedDenominator};
     const BYTE denominator = ToDataByte(typed.denominator);
-    if (typed.numerator == 0 || denominator == 0 || denominator % 2 != 0 ||
-        typed == Present(event, RZL_META_TIME_SIGNATURE).Signature())
+    if (typed.numerator == 0 || denominator == 0 || denominator % 2 != 0)
+        return kTextRefused;
+    if (typed == Present(event, RZL_META_TIME_SIGNATURE).Signature())
         return S_FALSE;
 
     const BYTE bytes[] = {ToDataByte(typed.numerator), static_cast<BYTE>(std::bit_width(denominator) - 1),

@@ -12,25 +12,20 @@ namespace
 
 using Typed = std::optional<int>;
 
-// A text that is nothing but digits, after any blanks.
-Typed OnlyDigits(const wchar_t* text)
-{
-    text = SkipBlanks(text);
-    return *SkipDigits(text) == 0 ? FirstNumber(text) : Typed();
-}
-
 // What to store, if anything. The present value typed back stays, even where it lies outside the range.
-Typed Change(Typed typed, int present, int lowest, int highest)
+Typed Change(int typed, int present, int lowest, int highest)
 {
-    if (!typed || *typed == present)
+    if (typed == present)
         return {};
-    const int value = std::clamp(*typed, lowest, highest);
+    const int value = std::clamp(typed, lowest, highest);
     return value == present ? Typed() : value;
 }
 
 HRESULT StoreByte(BYTE& byte, Typed typed, int highest = kHighestByte)
 {
-    const Typed value = Change(typed, byte, 0, highest);
+    if (!typed)
+        return kTextRefused;
+    const Typed value = Change(*typed, byte, 0, highest);
     if (!value)
         return S_FALSE;
     byte = static_cast<BYTE>(*value);
@@ -47,7 +42,9 @@ HRESULT StoreField(RZLMidiEvent& event, EventFieldFlags flags, size_t fieldCount
 // A number in two data bytes, which hold it with `bias` added.
 HRESULT StorePair(BYTE& high, BYTE& low, Typed typed, int highest, int bias = 0)
 {
-    const Typed value = Change(typed, Pair(high, low) - bias, -bias, highest - bias);
+    if (!typed)
+        return kTextRefused;
+    const Typed value = Change(*typed, Pair(high, low) - bias, -bias, highest - bias);
     if (!value)
         return S_FALSE;
     high = static_cast<BYTE>((*value + bias) >> 7);
@@ -57,7 +54,7 @@ HRESULT StorePair(BYTE& high, BYTE& low, Typed typed, int highest, int bias = 0)
 
 HRESULT ParseParameter(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text, int highestParameter)
 {
-    const Typed typed = OnlyDigits(text);
+    const Typed typed = WholeNumber(text);
     switch (flags)
     {
     case kField1: return StorePair(event.data[0], event.data[1], typed, highestParameter);
@@ -75,8 +72,8 @@ wchar_t NoteLetter(wchar_t character)
     return character >= L'A' && character <= L'G' ? character : 0;
 }
 
-// `text` starts with a note letter.
-Typed NamedNote(const wchar_t* text, int presentOctave)
+// `text` starts with a note letter, and must hold nothing but a note's name and its octave, blanks after them aside.
+Typed NamedNote(const wchar_t* text)
 {
     constexpr int kHighestOctave = 10;
 
@@ -87,22 +84,20 @@ Typed NamedNote(const wchar_t* text, int presentOctave)
     if (found == names.end())
         return {};
 
-    // Octaves as other programs count them, from -2 to 12, are taken as the nearest that exists here.
-    const wchar_t* octave = text + (accidental ? 2 : 1);
-    if (!(IsDigit(octave[0]) || (octave[0] == L'-' && octave[1] != L'0')) || octave[1] > L'2')
+    const wchar_t* octaveText = text + (accidental ? 2 : 1);
+    const Typed octave = IsDigit(*octaveText) ? WholeNumber(octaveText) : Typed();
+    if (!octave || *octave > kHighestOctave)
         return {};
-    return found - names.begin() +
-           kNotesPerOctave * VqTextToLongTokenEx(octave, presentOctave, 0, kHighestOctave, nullptr);
+    return static_cast<int>(found - names.begin()) + kNotesPerOctave * *octave;
 }
 
 }  // namespace
 
 HRESULT MidiEventText_ParseNoteName(BYTE& note, const wchar_t* text)
 {
-    while (*text != 0 && !IsDigit(*text) && !NoteLetter(*text))
-        ++text;
-    const Typed typed = NoteLetter(*text) ? NamedNote(text, note / kNotesPerOctave) : FirstNumber(text);
-    return typed > kHighestByte ? S_FALSE : StoreByte(note, typed);
+    text = SkipBlanks(text);
+    const Typed typed = NoteLetter(*text) ? NamedNote(text) : WholeNumber(text);
+    return typed > kHighestByte ? kTextRefused : StoreByte(note, typed);
 }
 
 HRESULT MidiEventText_ParseNrpn(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
@@ -117,39 +112,36 @@ HRESULT MidiEventText_ParseRpn(RZLMidiEvent& event, EventFieldFlags flags, const
 
 HRESULT MidiEventText_ParseProgram(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
-    return StoreField(event, flags, event.kind == RZL_KIND_BANK_PROGRAM ? 3 : 1, FirstNumber(text));
+    return StoreField(event, flags, event.kind == RZL_KIND_BANK_PROGRAM ? 3 : 1, WholeNumber(text));
 }
 
 HRESULT MidiEventText_ParseNote(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
     if (WithoutEditForm(flags) == kField1)
         return MidiEventText_ParseNoteName(event.data[0], text);
-    return StoreField(event, flags, 3, FirstNumber(text));
+    return StoreField(event, flags, 3, WholeNumber(text));
 }
 
 HRESULT MidiEventText_ParsePolyPressure(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
     if (WithoutEditForm(flags) == kField1)
         return MidiEventText_ParseNoteName(event.data[0], text);
-    return StoreField(event, flags, 2, OnlyDigits(text));
+    return StoreField(event, flags, 2, WholeNumber(text));
 }
 
 HRESULT MidiEventText_ParseControlChange(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
-    return StoreField(event, flags, 2, OnlyDigits(text));
+    return StoreField(event, flags, 2, WholeNumber(text));
 }
 
 HRESULT MidiEventText_ParseAftertouch(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
-    return StoreField(event, flags, 1, OnlyDigits(text));
+    return StoreField(event, flags, 1, WholeNumber(text));
 }
 
 HRESULT MidiEventText_ParsePitchBend(RZLMidiEvent& event, EventFieldFlags flags, const wchar_t* text)
 {
-    text = SkipBlanks(text);
-    const bool negative = text[0] == L'-' && IsDigit(text[1]);
-    const Typed size = OnlyDigits(negative ? text + 1 : text);
-    if (WithoutEditForm(flags) != kField1 || !size)
+    if (WithoutEditForm(flags) != kField1)
         return S_FALSE;
-    return StorePair(event.data[1], event.data[0], negative ? -*size : *size, kHighestPair, kBendCentre);
+    return StorePair(event.data[1], event.data[0], WholeNumber(text, true), kHighestPair, kBendCentre);
 }

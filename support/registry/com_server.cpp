@@ -3,6 +3,7 @@
 #include "support/kit/result.h"
 #include "support/kit/scope.h"
 #include "support/kit/text.h"
+#include "support/locale/format.h"
 #include "support/memory/memory.h"
 #include "support/path/path.h"
 #include "support/registry/key.h"
@@ -56,7 +57,7 @@ HRESULT WINAPI VqSelfRegister_IsSupported(const wchar_t* path)
 
     const DWORD translation = *static_cast<const DWORD*>(value);
     wchar_t query[64];
-    wsprintfW(query, L"\\StringFileInfo\\%04x%04x\\OLESelfRegister", LOWORD(translation), HIWORD(translation));
+    FormatText(query, L"\\StringFileInfo\\%04x%04x\\OLESelfRegister", LOWORD(translation), HIWORD(translation));
     return VerQueryValueW(info.Get(), query, &value, &length) ? S_OK : E_NOTIMPL;
 }
 

@@ -3,6 +3,7 @@
 #include "support/kit/codes.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
+#include "support/locale/format.h"
 #include "support/locale/number_parse.h"
 #include "support/registry/key.h"
 #include "support/registry/registry.h"
@@ -88,7 +89,7 @@ public:
     ValueName(int id, DWORD type)
     {
         const wchar_t* prefix = type == REG_DWORD ? L"" : type == REG_SZ ? L"S" : type == REG_BINARY ? L"B" : L"Z";
-        wsprintfW(m_name, L"%s%u", prefix, id < 0 ? 0u - id : id);
+        FormatText(m_name, L"%s%u", prefix, id < 0 ? 0u - id : id);
     }
 
     operator const wchar_t*() const { return m_name; }

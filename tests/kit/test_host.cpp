@@ -171,140 +171,14 @@ void TestHost::EndSecondThread()
 
 LONG TestHost::HeldReferences() const
 {
-    return References() + m_countedNotifyPoint.References() + m_countedPositionPoint.References();
-}
-
-HRESULT TestHost::QueryInterface(REFIID id, void** object)
-{
-    *object = nullptr;
-    RETURN_ON_FAILURE(Admit(HostCall::QueryInterface));
-    return Host::QueryInterface(id, object);
-}
-
-HRESULT TestHost::FindFirst(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::FindFirst));
-    return Host::FindFirst(key, level, record, more, mask);
-}
-
-HRESULT TestHost::FindNext(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::FindNext));
-    return Host::FindNext(key, level, record, more, mask);
-}
-
-HRESULT TestHost::FindPrevious(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::FindPrevious));
-    return Host::FindPrevious(key, level, record, more, mask);
-}
-
-HRESULT TestHost::GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, DWORD flags)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::GetItem));
-    return Host::GetItem(key, level, record, flags);
-}
-
-HRESULT TestHost::ModifyItem(const RZLItemKey* key, RZLItemLevel level, const void* record, DWORD fields)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::ModifyItem));
-    return Host::ModifyItem(key, level, record, fields);
-}
-
-HRESULT TestHost::InsertItem(RZLItemKey* key, RZLItemLevel level, const void* record)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::InsertItem));
-    return Host::InsertItem(key, level, record);
-}
-
-HRESULT TestHost::DeleteItem(RZLItemLevel level, const RZLItemKey* key)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::DeleteItem));
-    return Host::DeleteItem(level, key);
-}
-
-HRESULT TestHost::BeginEdit(BOOL undoable, const wchar_t* label)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::BeginEdit));
-    return Host::BeginEdit(undoable, label);
-}
-
-HRESULT TestHost::GetProperty(REFGUID id, DWORD, DWORD, DWORD, DWORD size, void* value)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::GetProperty));
-    return Host::GetProperty(id, 0, 0, 0, size, value);
-}
-
-HRESULT TestHost::SetProperty(REFGUID id, DWORD, DWORD, DWORD size, const void* value)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::SetProperty));
-    return Host::SetProperty(id, 0, 0, size, value);
-}
-
-HRESULT TestHost::ConvertTime(LONGLONG time, RZLTimeUnit from, DWORD, LONGLONG* result, RZLTimeUnit to, DWORD)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::ConvertTime));
-    return Host::ConvertTime(time, from, 0, result, to, 0);
-}
-
-HRESULT TestHost::TimeToMBT(LONGLONG time, RZLTimeUnit unit, DWORD, LONG* measure, LONG* beat, LONG* tick)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::TimeToMBT));
-    return Host::TimeToMBT(time, unit, 0, measure, beat, tick);
-}
-
-HRESULT TestHost::MBTToTime(LONG measure, LONG beat, LONG tick, LONGLONG* time, RZLTimeUnit unit, DWORD)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::MBTToTime));
-    return Host::MBTToTime(measure, beat, tick, time, unit, 0);
-}
-
-HRESULT TestHost::GetResolution(RZLTimeUnit unit, DWORD* resolution)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::GetResolution));
-    return Host::GetResolution(unit, resolution);
-}
-
-HRESULT TestHost::GetPorts(RZLPortKind kind, RZLPortList* list)
-{
-    RETURN_ON_FAILURE(Admit(HostCall::GetPorts));
-    return Host::GetPorts(kind, list);
-}
-
-HRESULT TestHost::EndEdit(BOOL commit)
-{
-    const HRESULT admitted = Admit(HostCall::EndEdit);
-    const HRESULT result = Host::EndEdit(commit);
-    return FAILED(admitted) ? admitted : result;
+    return References() + m_notifyPoint.References() + m_positionPoint.References();
 }
 
 HRESULT TestHost::Send(const RZLMidiEvent* event, BOOL immediate)
 {
-    RETURN_ON_FAILURE(Admit(HostCall::Send));
+    RETURN_ON_FAILURE(Host::Send(event, immediate));
     auditioned.push_back(*event);
     if (event->kind & RZL_KINDS_WITH_DATA)
         auditioned.back().longData = nullptr;
-    return Host::Send(event, immediate);
-}
-
-HRESULT TestHost::FindConnectionPoint(REFIID id, IConnectionPoint** point)
-{
-    *point = nullptr;
-    host::Ref<IConnectionPoint> real;
-    RETURN_ON_FAILURE(Admit(HostCall::FindConnectionPoint));
-    RETURN_ON_FAILURE(Host::FindConnectionPoint(id, real.GetAddressOf()));
-    CountedPoint& counted = real.Get() == &m_notifyPoint ? m_countedNotifyPoint : m_countedPositionPoint;
-    return counted.QueryInterface(IID_PPV_ARGS(point));
-}
-
-HRESULT TestHost::CountedPoint::Advise(IUnknown* sink, DWORD* cookie)
-{
-    RETURN_ON_FAILURE(m_host.Admit(HostCall::Advise));
-    return m_point.Advise(sink, cookie);
-}
-
-HRESULT TestHost::CountedPoint::Unadvise(DWORD cookie)
-{
-    RETURN_ON_FAILURE(m_host.Admit(HostCall::Unadvise));
-    return m_point.Unadvise(cookie);
+    return S_OK;
 }

@@ -1,4 +1,4 @@
-// The real host, wrapped to count its calls, to make them fail, and to choose how its notifications arrive.
+// The real host, whose gate counts its calls and makes them fail, and which chooses how its notifications arrive.
 //
 //     TestHost host;
 //     host.AddTrack({TempoEvent(0, 500'000)});
@@ -28,31 +28,7 @@ using host::TimeSignatureEvent;
 // The program itself where the module is linked in, else the DLL.
 HMODULE PluginModule();
 
-enum class HostCall
-{
-    Any,
-    QueryInterface,
-    FindFirst,
-    FindNext,
-    FindPrevious,
-    GetItem,
-    ModifyItem,
-    InsertItem,
-    DeleteItem,
-    BeginEdit,
-    EndEdit,  // Closes its bracket even when it is made to fail.
-    GetProperty,
-    SetProperty,
-    ConvertTime,
-    TimeToMBT,
-    MBTToTime,
-    GetResolution,
-    GetPorts,
-    FindConnectionPoint,
-    Advise,
-    Unadvise,
-    Send,
-};
+using host::HostCall;
 
 enum class Delivery
 {
@@ -106,56 +82,20 @@ public:
     // References held on the host and its connection points; 0 once a plug-in has detached.
     LONG HeldReferences() const;
 
-    STDMETHODIMP QueryInterface(REFIID id, void** object) override;
-    STDMETHODIMP FindFirst(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
-    STDMETHODIMP FindNext(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
-    STDMETHODIMP FindPrevious(RZLItemKey* key, RZLItemLevel level, void* record, DWORD* more, DWORD mask) override;
-    STDMETHODIMP GetItem(const RZLItemKey* key, RZLItemLevel level, void* record, DWORD flags) override;
-    STDMETHODIMP ModifyItem(const RZLItemKey* key, RZLItemLevel level, const void* record, DWORD fields) override;
-    STDMETHODIMP InsertItem(RZLItemKey* key, RZLItemLevel level, const void* record) override;
-    STDMETHODIMP DeleteItem(RZLItemLevel level, const RZLItemKey* key) override;
-    STDMETHODIMP BeginEdit(BOOL undoable, const wchar_t* label) override;
-    STDMETHODIMP EndEdit(BOOL commit) override;
-    STDMETHODIMP GetProperty(REFGUID id, DWORD, DWORD, DWORD, DWORD size, void* value) override;
-    STDMETHODIMP SetProperty(REFGUID id, DWORD, DWORD, DWORD size, const void* value) override;
-    STDMETHODIMP ConvertTime(LONGLONG time, RZLTimeUnit from, DWORD, LONGLONG* result, RZLTimeUnit to, DWORD) override;
-    STDMETHODIMP TimeToMBT(LONGLONG time, RZLTimeUnit unit, DWORD, LONG* measure, LONG* beat, LONG* tick) override;
-    STDMETHODIMP MBTToTime(LONG measure, LONG beat, LONG tick, LONGLONG* time, RZLTimeUnit unit, DWORD) override;
-    STDMETHODIMP GetResolution(RZLTimeUnit unit, DWORD* resolution) override;
-    STDMETHODIMP GetPorts(RZLPortKind kind, RZLPortList* list) override;
-    STDMETHODIMP FindConnectionPoint(REFIID id, IConnectionPoint** point) override;
+    // Adds what it has played to `auditioned`.
     STDMETHODIMP Send(const RZLMidiEvent* event, BOOL immediate) override;
 
 private:
-    class CountedPoint : public host::Lent<IConnectionPoint>
-    {
-    public:
-        CountedPoint(TestHost& host, IConnectionPoint& point) : m_host(host), m_point(point) {}
-
-        STDMETHODIMP Advise(IUnknown* sink, DWORD* cookie) override;
-        STDMETHODIMP Unadvise(DWORD cookie) override;
-        STDMETHODIMP GetConnectionInterface(IID*) override { return E_NOTIMPL; }
-        STDMETHODIMP GetConnectionPointContainer(IConnectionPointContainer**) override { return E_NOTIMPL; }
-        STDMETHODIMP EnumConnections(IEnumConnections**) override { return E_NOTIMPL; }
-
-    private:
-        TestHost& m_host;
-        IConnectionPoint& m_point;
-    };
-
-    HRESULT Admit(HostCall call);
+    HRESULT Admit(HostCall call) override;
     void DeliverOldest(std::unique_lock<std::mutex>& lock);
     void RunSecondThread(std::stop_token stop);
     void EndSecondThread();
 
-    std::atomic<int> m_calls[static_cast<int>(HostCall::Send) + 1]{};
+    std::atomic<int> m_calls[host::kHostCallCount]{};
     HostCall m_failing = HostCall::Any;
     std::atomic<int> m_callsBeforeFailure = 0;
     int m_failuresWanted = 0;
     std::atomic<int> m_failures = 0;
-
-    CountedPoint m_countedNotifyPoint{*this, m_notifyPoint};
-    CountedPoint m_countedPositionPoint{*this, m_positionPoint};
 
     Delivery m_delivery = Delivery::AtOnce;
     std::mutex m_queueMutex;

@@ -1,4 +1,5 @@
 #include "tests/editlist/dialogs/dialog_driver.h"
+#include "tests/kit/beeps.h"
 #include "tests/kit/task_memory.h"
 
 using namespace editlist;
@@ -42,6 +43,9 @@ TEST_CASE_FIXTURE(DialogSong, "each offered kind is inserted as one edit")
         }
         CHECK(dialog.Text(IDC_CHANNEL) == L"1"s);
         dialog.Type(IDC_CHANNEL, L"ch 5");
+        dialog.Type(IDC_START, L"2.2.5");
+        CHECK(dialog.Text(IDC_CHANNEL) == L"1"s);
+        dialog.Type(IDC_CHANNEL, L" 5 ");
         for (auto [kind, subType, firstFields, typed, inserted] : cases)
         {
             CAPTURE(Utf8(kind));
@@ -108,6 +112,44 @@ TEST_CASE_FIXTURE(DialogSong, "inserting starts at the selected row, and from wh
     CHECK(std::ranges::count(host.EventsOf(intro), RZL_KIND_NRPN, &host::Event::kind) == 1);
 }
 
+TEST_CASE_FIXTURE(DialogSong, "new events take the channel of the event at the cursor where the track has none")
+{
+    host.AddEvent(verse, NoteEvent(2 * kBeat, 65, kBeat, 100, 6));
+    PumpMessages();
+    const auto rowOf = [&](int column, std::wstring_view text) {
+        for (int row = 0; row < Grid().RowCount(); ++row)
+        {
+            if (Grid().Text(row, column) == text)
+                return row;
+        }
+        FAIL("no row shows " << Utf8(text));
+        return 0;
+    };
+    // Where the event at the cursor names no channel, or lies in another track, each dialog keeps its own choice.
+    const struct
+    {
+        int track;
+        int column;
+        std::wstring_view text;
+        const wchar_t *inserted, *recorded;
+    } cases[] = {
+        {1, kChannelColumn, L"2", L"2", L"2"},      {1, kChannelColumn, L"7", L"7", L"7"},
+        {1, kMessageColumn, L"Sysex", L"1", L"16"}, {2, kMessageColumn, L"Note On", L"10", L"10"},
+        {-1, kChannelColumn, L"2", L"2", L"2"},     {-1, kChannelColumn, L"10", L"1", L"16"},
+    };
+    for (const auto& [track, column, text, inserted, recorded] : cases)
+    {
+        CAPTURE(track);
+        CAPTURE(Utf8(text));
+        editor.ChooseTrack(track);
+        const int row = rowOf(column, text);
+        Grid().Click(row, kMessageColumn);
+        REQUIRE(Grid().CurrentRow() == row);
+        Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == inserted); });
+        Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == recorded); });
+    }
+}
+
 TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before the block")
 {
     Grid().Click(4, kMessageColumn);
@@ -133,6 +175,61 @@ TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before
         dialog.Press(IDOK);
     });
     CHECK(host.EventsOf(verse).back().start == 2 * kBeat);
+}
+
+TEST_CASE_FIXTURE(DialogSong, "a field refuses text that is no value of it, is heard, and shows its value again")
+{
+    const struct
+    {
+        const wchar_t* kind;
+        int field;
+        const wchar_t* typed;
+    } cases[] = {
+        {L"Note On", IDC_FIELD1, L"H9"},       {L"Note On", IDC_FIELD1, L"C#-1"},
+        {L"Note On", IDC_FIELD2, L"-5"},       {L"Note On", IDC_FIELD2, L"1a2"},
+        {L"Note On", IDC_FIELD4, L"0.1.000x"}, {L"Note On", IDC_START, L"soon"},
+        {L"Note On", IDC_START, L"-2"},        {L"Note On", IDC_CHANNEL, L"ch 5"},
+        {L"Note On", IDC_CHANNEL, L"-5"},      {L"Pitch Bend", IDC_FIELD1, L"--5"},
+        {L"Packed NRPN", IDC_FIELD3, L"3 4"},  {L"Control Change", IDC_FIELD2, L"+9"},
+    };
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        for (const auto& [kind, field, typed] : cases)
+        {
+            CAPTURE(Utf8(typed));
+            dialog.Choose(IDC_KIND, kind);
+            const std::wstring before = dialog.Fields();
+            BeepCounter beeps;
+            dialog.Type(field, typed);
+            SetFocus(dialog.Control(field == IDC_START ? IDC_CHANNEL : IDC_START));
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.Fields() == before);
+
+            // Where the key of the default button finds the text still in its field, the dialog stays open too.
+            const std::string song = Contents();
+            dialog.Type(field, typed);
+            dialog.Press(IDOK);
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.IsOpen());
+            CHECK(dialog.Fields() == before);
+            CHECK(Contents() == song);
+        }
+    });
+}
+
+TEST_CASE_FIXTURE(DialogSong, "Edit Event is heard where the row has nothing to edit, and opens no dialog")
+{
+    const BYTE kPortMeta = 0x21;
+    host.AddTrack({MetaEvent(0, kPortMeta, {1}), SysexEvent(kBeat, {0x7E, 0xF7}), NoteEvent(kMeasure, 60, kBeat)});
+    PumpMessages();
+    editor.ChooseTrack(3);
+    for (const auto& [row, opens] : {std::pair(0, false), std::pair(1, false), std::pair(2, true)})
+    {
+        CAPTURE(row);
+        Grid().Click(row, kMessageColumn);
+        BeepCounter beeps;
+        CHECK(DialogDriver::Run(editor, ID_EDIT_EVENT, [](const DialogDriver&) {}) == opens);
+        CHECK(beeps.Take() == !opens);
+    }
 }
 
 TEST_CASE_FIXTURE(DialogSong, "editing stores each kind's own fields, and leaks no data")

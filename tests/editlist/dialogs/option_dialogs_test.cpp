@@ -43,9 +43,10 @@ TEST_CASE_FIXTURE(DialogSong, "the filter hides the checked kinds")
 {
     host.AddEvent(verse, ShortEvent(kMeasure, RZL_KIND_PROGRAM_CHANGE, {1}));
     host.AddEvent(verse, ShortEvent(kMeasure, RZL_KIND_BANK_PROGRAM, {0, 0, 1}));
+    host.AddEvent(verse, ShortEvent(kMeasure + kBeat, RZL_KIND_NOTE_OFF, {62, 0, 40}));  // Hidden with the notes.
     PumpMessages();
     Open(ID_EVENT_FILTER, [&](const DialogDriver& dialog) { CHECK(Toggle(dialog, {1}) == "-x------"); });
-    CHECK(Grid().RowCount() == 7);
+    CHECK(Grid().RowCount() == 8);
 
     Open(ID_EVENT_FILTER, [&](const DialogDriver& dialog) {
         CHECK(Toggle(dialog, {0, 2}) == "x-x-----");

@@ -1,4 +1,5 @@
 #include "tests/editlist/dialogs/dialog_driver.h"
+#include "tests/kit/beeps.h"
 
 using namespace editlist;
 
@@ -57,7 +58,7 @@ TEST_CASE_FIXTURE(Recording, "a phrase is typed into the fields and added as one
     Grid().Click(3, kMessageColumn);
     Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
         CHECK(dialog.Entries(IDC_TRACK) == L"Track 2|100%s Drums"s);
-        CHECK(dialog.Fields() == L"3.1.000 16 60 64 0 0.1.000"s);
+        CHECK(dialog.Fields() == L"3.1.000 1 60 64 0 0.1.000"s);
         CHECK(!dialog.IsEnabled(IDC_ADD_PHRASE));
         dialog.Choose(IDC_STEP_SIZE, L"8th Note Triplet");
         dialog.Choose(IDC_STEP_DURATION, L"16th Note");
@@ -194,6 +195,40 @@ TEST_CASE_FIXTURE(Recording, "the notes are kept in order, edited, heard and del
     });
 }
 
+TEST_CASE_FIXTURE(Recording, "a note's field or cell refuses text that is no value of it, and is heard")
+{
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        BeepCounter beeps;
+        const std::wstring fields = dialog.Fields();
+        for (const auto& [field, typed] : {std::pair(IDC_FIELD1, L"H3"), std::pair(IDC_FIELD3, L"-5"),
+                                           std::pair(IDC_CHANNEL, L"2x"), std::pair(IDC_START, L"3.1.0.0")})
+        {
+            CAPTURE(Utf8(typed));
+            dialog.Type(field, typed);
+            dialog.Press(IDC_INSERT_NOTE);
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.Fields() == fields);
+            CHECK(NotesOf(dialog).RowCount() == 0);
+        }
+
+        dialog.Press(IDC_INSERT_NOTE);
+        const std::wstring rows = Rows(dialog);
+        for (const auto& [column, typed] :
+             {std::pair(kNoteColumn, L"C#"), std::pair(kDurationColumn, L"0.1.0 ms"), std::pair(kStartColumn, L"x")})
+        {
+            CAPTURE(Utf8(typed));
+            BeginTyping(dialog, 0, column, typed);
+            PressKey(VK_RETURN);
+            CHECK(beeps.Take() == 1);
+            CHECK(Rows(dialog) == rows);
+        }
+        BeginTyping(dialog, 0, kNoteColumn, L" 61 ");
+        PressKey(VK_RETURN);
+        CHECK(beeps.Take() == 0);
+        CHECK(NotesOf(dialog).Text(0, kNoteColumn) == L"61"s);
+    });
+}
+
 TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further than the block's start and 0")
 {
     Remove(intro);
@@ -231,7 +266,7 @@ TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further
         dialog.Press(IDC_INSERT_NOTE);
         dialog.Press(IDOK);
     });
-    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kBeat, 60, 0, 64, 15)}));
+    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kBeat, 60, 0, 64)}));
 }
 
 TEST_CASE_FIXTURE(Recording, "a phrase that cannot be added is kept whole, for another try or another track")

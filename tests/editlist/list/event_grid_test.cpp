@@ -1,4 +1,5 @@
 #include "tests/editlist/list/small_song.h"
+#include "tests/kit/beeps.h"
 
 using namespace editlist;
 
@@ -62,22 +63,34 @@ TEST_CASE_FIXTURE(SmallSong, "rows have their kind's colour until selected, and 
     CHECK(lines == ".__..");
 }
 
-TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
+TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none, and text that is no value is heard")
 {
+    constexpr bool kHeard = true;
     const struct
     {
         int row, column;
         std::wstring_view typed, shown;
+        bool refused = false;
     } cases[] = {
         {0, kVelocityColumn, L"77", L"On Velocity (77)"},
+        {0, kVelocityColumn, L" 200 ", L"On Velocity (127)"},
         {0, kFirstDataColumn, L"F#3", L"F#3"},
         {0, kLastDataColumn, L"1.0.005", L"1.0.005"},
         {0, kChannelColumn, L"17", L"16"},
-        {0, kChannelColumn, L"ch"},  // No number: the channel stays.
+        {0, kChannelColumn, L" 3 ", L"3"},
         {4, kMeasuresColumn, L"3.4.010", L"3.4.010"},
         {4, kMeasuresColumn, L"3.1.000", L"3.1.000"},  // Its block's start.
-        {3, kMeasuresColumn, L"2.4"},                  // Before its block.
-        {3, kMeasuresColumn, L"soon"},
+        {0, kVelocityColumn, L"-5", {}, kHeard},
+        {0, kVelocityColumn, L"1a2", {}, kHeard},
+        {0, kVelocityColumn, L"  ", {}, kHeard},
+        {0, kFirstDataColumn, L"H9", {}, kHeard},
+        {0, kFirstDataColumn, L"C#11", {}, kHeard},
+        {1, kVelocityColumn, L"90 loud", {}, kHeard},
+        {0, kLastDataColumn, L"1.0.005 beats", {}, kHeard},
+        {0, kChannelColumn, L"ch", {}, kHeard},
+        {0, kChannelColumn, L"-5", {}, kHeard},
+        {3, kMeasuresColumn, L"2.4", {}, kHeard},  // Before its block.
+        {3, kMeasuresColumn, L"soon", {}, kHeard},
         {2, kChannelColumn, L"3"},
         {0, kTimeCodeColumn, L"00:00:09:00"},
         {0, kTrackColumn, L"3"},
@@ -85,8 +98,10 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none")
     for (const auto& c : cases)
     {
         CAPTURE(c.typed);
+        BeepCounter beeps;
         const std::wstring before = editor.Column(c.column);
         editor.TypeInCell(c.row, c.column, c.typed);
+        CHECK(beeps.Take() == c.refused);
         if (!c.shown.empty())
         {
             CHECK(Grid().Text(c.row, c.column) == c.shown);

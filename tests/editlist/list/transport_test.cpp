@@ -1,4 +1,5 @@
 #include "tests/editlist/list/small_song.h"
+#include "tests/kit/beeps.h"
 
 using namespace editlist;
 
@@ -176,17 +177,29 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
         int field;
         const wchar_t* typed;
         std::wstring_view shown;
+        bool refused = false;
     } cases[] = {
-        {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},          {IDC_LOOP_START, L"2.3", L"2.3.000 5.1.000"},
-        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"}, {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
-        {IDC_LOOP_START, L"?", L"1.1.000 9.1.000"},  // What does not parse is 1.1.000.
+        {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},
+        {IDC_LOOP_START, L"2.3 ", L"2.3.000 5.1.000"},
+        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"},
+        {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
+        {IDC_LOOP_START, L"?", L"9.1.000 9.1.000", true},  // What is no time leaves the loop where it is.
+        {IDC_LOOP_START, L"", L"9.1.000 9.1.000", true},
+        {IDC_LOOP_END, L"-3", L"9.1.000 9.1.000", true},
+        {IDC_LOOP_LENGTH, L"1.2.000 later", L"9.1.000 9.1.000", true},
     };
     for (const auto& c : cases)
     {
+        CAPTURE(Utf8(c.typed));
+        const std::pair loop{Transport().loopStart, Transport().loopEnd};
+        BeepCounter beeps;
         SetFocus(editor.Control(c.field));
         SetWindowTextW(editor.Control(c.field), c.typed);
         SetFocus(Grid());
         CHECK(LoopFields() == c.shown);
+        CHECK(beeps.Take() == c.refused);
+        if (c.refused)
+            CHECK(std::pair{Transport().loopStart, Transport().loopEnd} == loop);
     }
 
     // The start takes the end along just as Tab arrives there.

@@ -22,6 +22,36 @@ TEST_CASE_FIXTURE(PluginFixture,
     CHECK(host.Calls() == 0);
 }
 
+// More keys than the searches that go without an index, and removed rows that have not yet left the table.
+TEST_CASE_FIXTURE(PluginFixture, "the rows of many events are found at once, as they would be one by one")
+{
+    constexpr int kNotes = 40;
+    std::vector<host::Event> notes;
+    for (int index = 0; index < kNotes; ++index)
+        notes.push_back(Marked(10 * (kNotes - index) % 70, index));
+    const RZLItemKey block = host.AddTrack(notes);
+    Open();
+    Keys keys = Rows();
+    host.Edit([&](host::Song& song) {
+        for (const int gone : {0, 5, 17})
+            song.Remove(keys[gone]);
+    });
+    keys.push_back(block);
+
+    const std::vector<int> rows = object->Events().FindRows(keys);
+    REQUIRE(rows.size() == keys.size());
+    int found = 0;
+    for (size_t index = 0; index < keys.size(); ++index)
+    {
+        CAPTURE(index);
+        CHECK(rows[index] == object->Events().FindRow(keys[index]));
+        RZLItemKey listed{};
+        if (rows[index] >= 0 && object->Events().GetEventKey(rows[index], listed) == S_OK)
+            found += listed == keys[index];
+    }
+    CHECK(found == kNotes - 3);
+}
+
 TEST_CASE_FIXTURE(PluginFixture, "selection and filter choose the rows, and each change starts from an empty list")
 {
     const RZLItemKey free = host.AddTrack({Marked(1, 1, 0), Marked(2, 2, 3), ControlEvent(3, 3, 0)});

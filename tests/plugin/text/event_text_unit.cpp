@@ -17,7 +17,7 @@ TEST_CASE("an event in a later block is typed on the song's scale, in the user's
     plugin::OwnedEvent event;
     REQUIRE(link.ReadEvent(key, event) == S_OK);
     CHECK(texts.SetEventFieldFromText(key, event, kFieldStart, L"2.1.007") == S_OK);
-    CHECK(texts.SetEventFieldFromText(key, event, kFieldStart, L"1.4.000") == S_FALSE);
+    CHECK(texts.SetEventFieldFromText(key, event, kFieldStart, L"1.4.000") == kTextRefused);
 
     wchar_t text[32];
     CHECK(texts.GetEventFieldEditText(key, kField4, text) == kEditInPlace);
