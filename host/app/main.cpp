@@ -1,4 +1,5 @@
 #include "host/app/main_window.h"
+#include "host/app/standard_error.h"
 #include "host/app/texts.h"
 
 #include <commctrl.h>
@@ -11,20 +12,6 @@ namespace
 {
 
 constexpr wchar_t kSyntax[] = L"listhost [song.mid] [--lang en|de|ja] [--save-as OUT]";
-
-void PrintError(std::wstring line)
-{
-    line += L'\n';
-    if (!GetStdHandle(STD_ERROR_HANDLE))
-        AttachConsole(ATTACH_PARENT_PROCESS);
-    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD written = 0;
-    if (WriteConsoleW(error, line.data(), line.size(), &written, nullptr))
-        return;
-    std::string utf8(WideCharToMultiByte(CP_UTF8, 0, line.data(), line.size(), nullptr, 0, nullptr, nullptr), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.data(), line.size(), utf8.data(), utf8.size(), nullptr, nullptr);
-    WriteFile(error, utf8.data(), utf8.size(), &written, nullptr);
-}
 
 int Fail(const CommandLine& line, const std::wstring& message)
 {

@@ -3,6 +3,7 @@
 #include "host/app/commands.h"
 #include "host/app/file_dialogs.h"
 #include "host/app/menus.h"
+#include "host/app/standard_error.h"
 #include "host/app/texts.h"
 #include "plugin/wire/page.h"
 
@@ -243,9 +244,12 @@ bool MainWindow::MayCloseSong()
 
 bool MainWindow::Report(const std::optional<std::wstring>& failure) const
 {
-    if (failure)
-        MessageBoxExW(m_window, failure->c_str(), kProgramName, MB_ICONERROR, LANGIDFROMLCID(m_environment.locale));
-    return !failure;
+    if (!failure)
+        return true;
+    // Also for a terminal, where the box may be on a screen that nobody sees.
+    PrintError(*failure);
+    MessageBoxExW(m_window, failure->c_str(), kProgramName, MB_ICONERROR, LANGIDFROMLCID(m_environment.locale));
+    return false;
 }
 
 }  // namespace host

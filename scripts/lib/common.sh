@@ -11,15 +11,48 @@ case ${CONFIG:=release} in
   *) echo "CONFIG is 'release' or 'checked', not '$CONFIG'" >&2; exit 2 ;;
 esac
 
-# build_targets TARGET...: installs what is missing, configures once, and builds.
+# build_targets TARGET...: installs what is missing, configures once, and builds. It says in a line what it builds;
+# what the compiler says comes through whole, and CMake's output only when it fails.
 build_targets() {
   "$lib/install"
   export CCACHE_BASEDIR=$root
+  local first=false
   if [[ ! -e $build/build.ninja ]]; then
-    cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DLISTEDITOR_CONFIG="$CONFIG" \
-      --toolchain "$root/cmake/mingw32.cmake"
+    first=true
+    echo "Preparing the build in $build"
+    mkdir -p "$build"
+    if ! cmake -S "$root" -B "$build" -G Ninja --log-level=WARNING -DLISTEDITOR_CONFIG="$CONFIG" \
+      --toolchain "$root/cmake/mingw32.cmake" >"$build/configure.log" 2>&1; then
+      cat "$build/configure.log" >&2
+      exit 1
+    fi
   fi
-  cmake --build "$build" --target "$@"
+  cmake --build "$build" --target "$@" 2>&1 | without_steps "$first"
+}
+
+# Keeps Ninja's line per step and CMake's notes from the terminal, and says once how many steps there are.
+without_steps() {
+  local line said=false
+  while IFS= read -r line || [[ -n $line ]]; do
+    if [[ $line =~ ^\[[0-9]+/([0-9]+)\]\  ]]; then
+      [[ $said == true || $line == *' Re-checking globbed directories...' || $line == *' Re-running CMake...' ]] &&
+        continue
+      echo "Building: ${BASH_REMATCH[1]} steps$([[ $1 == false ]] || echo ', which take a few minutes the first time')"
+      said=true
+    elif [[ $line != '-- '* && $line != 'ninja: no work to do.' ]]; then
+      printf '%s\n' "$line"
+    fi
+  done
+}
+
+# Passes on what it reads but Wine's own remarks, which Wine prints whatever WINEDEBUG says ("wine: Read access denied
+# for device ..."). A user who sets WINEDEBUG gets everything.
+without_wine_remarks() {
+  if [[ -n ${WINEDEBUG:-} ]]; then
+    cat
+  else
+    grep -avE '^(wine: |[0-9a-f]{4}:(fixme|err|warn|trace):)' || true
+  fi
 }
 
 # Starts a virtual display and points DISPLAY at it.

@@ -96,16 +96,12 @@ public:
             RETURN_IF_FAILED(progress(cookie, 0.0, nullptr));
         RETURN_IF_FAILED(Copy(progress, cookie));
 
+        // Every copy stays, whatever is deleted now; a file counts once it has left the source.
         for (const Entry& entry : m_tree.entries)
-        {
-            if (entry.kind == Kind::File)
-            {
-                Remove(m_source + entry.path, entry.kind);
-                ++fileCount;
-            }
-        }
+            fileCount += entry.kind == Kind::File && Remove(m_source + entry.path, entry.kind);
         RemoveEmptiedFolders();
-        return S_OK;
+        // A file held open, or the folder itself, keeps the source there, and the caller must not believe it gone.
+        return IsExistingFolder(m_source.c_str()) ? VQ_E_FOLDER_IN_USE : S_OK;
     }
 
 private:
@@ -201,7 +197,7 @@ try
 {
     const std::wstring root = FullFolderPath(source);
     if (!IsExistingFolder(root.c_str()))
-        return VQ_E_FOLDER_IN_USE;
+        return VQ_E_NOT_FOUND;
 
     const auto isFree = [&](const Entry& entry) {
         return entry.kind != Kind::File ||

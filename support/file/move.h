@@ -7,10 +7,12 @@
 using VQMOVEFOLDERPROGRESS = HRESULT(CALLBACK*)(LPARAM cookie, double percent, const wchar_t* path);
 
 // On one volume the files are renamed one by one, and a failure leaves each where it then is. Across volumes they
-// are copied, with progress, and the source is deleted only when all have arrived. Files of the same name are
-// replaced, unless they are the source's own under another path. The count and the callback may be null.
+// are copied, with progress, and the source is deleted only when all have arrived; when some of it cannot be deleted
+// then, the copies stay and the result is VQ_E_FOLDER_IN_USE. The count is of the files that left the source. Files
+// of the same name are replaced, unless they are the source's own under another path. The count and the callback may
+// be null.
 VQAPI HRESULT WINAPI VqMoveFolder(const wchar_t* destination, const wchar_t* source, DWORD* fileCount,
                                   VQMOVEFOLDERPROGRESS progress, LPARAM cookie);
 
-// VQ_E_FOLDER_IN_USE when a file of the tree could not be moved now.
+// VQ_E_FOLDER_IN_USE when a file of the tree could not be moved now, VQ_E_NOT_FOUND when there is no such folder.
 VQAPI HRESULT WINAPI VqCanMoveFolder(const wchar_t* source);

@@ -155,7 +155,12 @@ int WINAPI VqAddExtensionToPathName(wchar_t* path, int size, const wchar_t* exte
     if (IsSamePath(withoutDot(present), wanted))
         return lstrlenW(path);
 
-    TextWriter out(buffer, present - path);
+    // A cut extension would name another file, so one that does not fit changes nothing.
+    const size_t kept = present - path;
+    const size_t added = wanted.empty() ? 0 : 1 + wanted.size();
+    if (kept + added >= buffer.size())
+        return 0;
+    TextWriter out(buffer, kept);
     if (!wanted.empty())
         out << L'.' << wanted;
     return out.Length();

@@ -25,7 +25,8 @@ VQAPI BOOL WINAPI VqIsMatchWildCard(const wchar_t* pattern, const wchar_t* name)
 VQAPI int WINAPI VqAddSlashToPathName(wchar_t* path, int size);
 VQAPI int WINAPI VqRemoveSlashFromPathNameEnd(wchar_t* path, int size);
 
-// Replaces or appends the extension, given with or without its "."; returns the new length.
+// Replaces or appends the extension, given with or without its "."; returns the new length. Without room for the
+// whole of it the path is left as it was, and the result is 0.
 VQAPI int WINAPI VqAddExtensionToPathName(wchar_t* path, int size, const wchar_t* extension);
 
 // The folder, and the root ("C:\", "\\server\share\"), each with its last separator. Both return the part's

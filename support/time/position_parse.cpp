@@ -5,6 +5,7 @@
 #include "support/time/units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cwchar>
 
 using namespace position;
@@ -50,10 +51,14 @@ int64_t ReadSamples(const wchar_t* text, DWORD rate, const wchar_t** stop)
                            rate);
 }
 
+// Rounded, not truncated: the double nearest a shown "335.989" lies a hair below it, and a time shown in whole
+// milliseconds must read back to itself. The product is taken in extended precision, which keeps that true for
+// times of years.
 int64_t ReadSeconds(const wchar_t* text, const wchar_t** stop)
 {
     const double seconds = VqTextToDoubleToken(text, stop, TRUE);
-    return Truncate(Hold(seconds, Truncate(ToSeconds(kEarliest)), Truncate(ToSeconds(kLatest))) * kNanosPerSecond);
+    const long double held = Hold(seconds, Truncate(ToSeconds(kEarliest)), Truncate(ToSeconds(kLatest)));
+    return Truncate(std::round(held * kNanosPerSecond));
 }
 
 int64_t ReadFrames(const wchar_t* text, double rate, const wchar_t** stop)

@@ -55,7 +55,9 @@ TEST_CASE("a tree moves whole, replaces what is there, and leaves its neighbours
         CHECK(ReadTree(destination) == kTree);
         CHECK(ReadTree(mover.parent) == FileTree{{L"songs2\\f", "neighbour"}});
         CHECK(mover.percents == (drive == L'Y' ? std::vector{0.0, 20.0, 50.0, 100.0} : std::vector<double>()));
+        CHECK(VqCanMoveFolder(mover.source.c_str()) == VQ_E_NOT_FOUND);
     }
+    CHECK(VqCanMoveFolder(L"Q:\\songs\\") == VQ_E_NOT_FOUND);
 }
 
 TEST_CASE_FIXTURE(Mover, "a move that makes no sense touches nothing")
@@ -118,6 +120,38 @@ TEST_CASE("a move that fails at any file leaves every file whole in one place")
             for (const auto& [path, bytes] : kTree)
                 CHECK(ReadBytes((copied || path == locked ? mover.source : destination) + path) == bytes);
         }
+    }
+}
+
+TEST_CASE("a source that cannot be deleted after its copy is reported, and keeps what it could not give up")
+{
+    // Held as a player holds a file, or as another program holds the folder: open to readers, but not to deletion.
+    constexpr DWORD kReadersAndWriters = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    const auto holdFolder = [](const std::wstring& folder) {
+        UniqueHandle held(NullIfInvalid(CreateFileW(folder.c_str(), GENERIC_READ, kReadersAndWriters, nullptr,
+                                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
+        REQUIRE(held.Get());
+        return held;
+    };
+    const struct
+    {
+        const wchar_t* held;  // Empty for the source folder itself.
+        FileTree left;
+    } cases[] = {{L"a", {{L"a", "11"}}}, {L"b\\d\\e", {{L"b\\d\\e", "33333"}}}, {L"", {}}};
+    for (const auto& c : cases)
+    {
+        CAPTURE(std::wstring_view(c.held));
+        Mover mover;
+        const std::wstring destination = NewFolder(L'Y');
+        {
+            const UniqueHandle held =
+                *c.held ? HoldFile(mover.source + c.held, kReadersAndWriters) : holdFolder(mover.source);
+            CHECK(mover.Move(destination, mover.source) == VQ_E_FOLDER_IN_USE);
+        }
+        CHECK(ReadTree(destination) == kTree);
+        CHECK(ReadTree(mover.source) == c.left);
+        CHECK(PathExists(mover.source));
+        CHECK(mover.count == kFileCount - c.left.size());
     }
 }
 

@@ -57,14 +57,19 @@ TEST_CASE("slashes and extensions are added only as far as there is room")
     CHECK(VqAddSlashToPathName(with(L"C:\\abcd"), 8) == 0);
     CHECK(VqAddSlashToPathName(with(L""), 8) == 0);
 
-    const std::wstring_view cases[][3] = {{L"a.txt", L"mid", L"a.mid"},
-                                          {L"a.MID", L".mid", L"a.MID"},
-                                          {L"a.b\\c", L".d", L"a.b\\c.d"},
-                                          {L"song.x", L"midi", L"song.mi"}};
-    for (const auto& [before, extension, after] : cases)
+    // An extension that does not fit whole is not cut: the path stays as it was.
+    const struct
     {
-        CHECK(VqAddExtensionToPathName(with(before.data()), 8, extension.data()) == std::ssize(after));
-        CHECK(path.data() == after);
+        std::wstring_view before, extension, after;
+        int length;
+    } cases[] = {{L"a.txt", L"mid", L"a.mid", 5},    {L"a.MID", L".mid", L"a.MID", 5},
+                 {L"a.b\\c", L".d", L"a.b\\c.d", 7}, {L"song.x", L".mi", L"song.mi", 7},
+                 {L"song.x", L"mid", L"song.x", 0},  {L"song.x", L"", L"song", 4}};
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.extension);
+        CHECK(VqAddExtensionToPathName(with(c.before.data()), 8, c.extension.data()) == c.length);
+        CHECK(path.data() == c.after);
     }
 
     std::ranges::fill(path, L'\\');

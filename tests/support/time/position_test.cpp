@@ -2,8 +2,11 @@
 #include "support/time/position_parse.h"
 #include "support/time/position_text.h"
 #include "support/time/tick_text.h"
+#include "tests/kit/seeded.h"
 #include "tests/kit/test.h"
 #include "tests/kit/user_locale.h"
+
+#include <random>
 
 namespace
 {
@@ -100,6 +103,38 @@ TEST_CASE("offset, rounding and a caller's pattern")
     const _vqposfmt seconds = Format(POSFMT_SECONDS);
     CHECK(VqNanoTimeToTextFormat(text, &seconds, -29'000'000, L"%.0f s", 0) == 4);
     CHECK(text == L"-3 s"sv);
+}
+
+TEST_CASE("every time shown in whole milliseconds as seconds reads back to itself, in every locale")
+{
+    // Each millisecond of the first minutes, then a seeded spread over some twelve years either side of 0.
+    constexpr LONGLONG kMillisecond = kSecond / 1000;
+    constexpr LONGLONG kEveryOne = 200'000;
+    constexpr LONGLONG kFarthest = 400'000'000'000;
+    const LONGLONG count = kEveryOne + SeededCount(20'000);
+
+    const _vqposfmt format = Format(POSFMT_SECONDS);
+    for (const LCID lcid : {LCID_ENGLISH, LCID_GERMAN, LCID_JAPANESE})
+    {
+        const ScopedUserLocale locale(lcid);
+        std::mt19937_64 random(FirstSeed());
+        std::uniform_int_distribution<LONGLONG> spread(-kFarthest, kFarthest);
+        for (LONGLONG n = 0; n < count; ++n)
+        {
+            const LONGLONG time = (n < kEveryOne ? n : spread(random)) * kMillisecond;
+            const std::wstring shown = Shown(format, time);
+            const LONGLONG read = VqTextToNanoTimeToken(shown.c_str(), &format, FALSE, nullptr);
+            if (read != time)
+            {
+                CAPTURE(lcid);
+                CAPTURE(shown);
+                CHECK(read == time);
+                break;
+            }
+        }
+    }
+    const ScopedUserLocale german(LCID_GERMAN);
+    CHECK(VqTextToNanoTimeToken(L"335,989", &format, FALSE, nullptr) == 3'359'890'000);
 }
 
 TEST_CASE("typed positions fill their fields from the right")
