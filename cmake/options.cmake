@@ -22,8 +22,9 @@ set(flags
   -O2 -msse2 -mfpmath=sse -mstackrealign -fno-strict-aliasing
   -Wall -Wextra -Wshadow=local -Werror -Wno-missing-field-initializers)
 
+# LISTEDITOR_CHECKED also has the guards of support/kit/result.h trace each failure they pass on.
 if(LISTEDITOR_CONFIG STREQUAL checked)
-  target_compile_definitions(options INTERFACE _GLIBCXX_ASSERTIONS)
+  target_compile_definitions(options INTERFACE _GLIBCXX_ASSERTIONS LISTEDITOR_CHECKED)
   list(APPEND flags -O1 -fsanitize=undefined -fsanitize-undefined-trap-on-error)
 endif()
 

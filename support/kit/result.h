@@ -1,4 +1,7 @@
 // Early returns on failure, and the barrier that keeps exceptions inside the module.
+// In the checked build, each guard that passes a failure on also notes its text, file, line and result in the
+// calling thread's trace (support/kit/trace.h), so that a failure says where it began. The release build's guards
+// note nothing and cost nothing more than the return.
 #pragma once
 
 #include <windows.h>
@@ -6,19 +9,33 @@
 #include <new>
 #include <stdexcept>
 
+#ifdef LISTEDITOR_CHECKED
+#include "support/kit/trace.h"
+#define TRACE_FAILURE_(result, text) TraceFailure((result), text, __FILE__, __LINE__)
+#else
+#define TRACE_FAILURE_(result, text) static_cast<void>(0)
+#endif
+
 #define RETURN_IF_FAILED(expression)                                                                                   \
     do                                                                                                                 \
     {                                                                                                                  \
         if (const HRESULT failure_ = (expression); FAILED(failure_))                                                   \
+        {                                                                                                              \
+            TRACE_FAILURE_(failure_, "RETURN_IF_FAILED(" #expression ")");                                             \
             return failure_;                                                                                           \
+        }                                                                                                              \
     } while (false)
 
-// Also returns S_FALSE, where that means "not found" or "nothing to do".
+// Also returns S_FALSE, where that means "not found" or "nothing to do"; only a failure is traced.
 #define RETURN_UNLESS_OK(expression)                                                                                   \
     do                                                                                                                 \
     {                                                                                                                  \
         if (const HRESULT answer_ = (expression); answer_ != S_OK)                                                     \
+        {                                                                                                              \
+            if (FAILED(answer_))                                                                                       \
+                TRACE_FAILURE_(answer_, "RETURN_UNLESS_OK(" #expression ")");                                          \
             return answer_;                                                                                            \
+        }                                                                                                              \
     } while (false)
 
 // Only inside a catch block.
@@ -48,9 +65,11 @@ inline HRESULT ResultFromCaughtException() noexcept
 //     {
 //     }
 //     CATCH_RETURN_HRESULT()
+// The trace notes what the exception would have been as an HRESULT, and where it was caught.
 #define CATCH_RETURN(...)                                                                                              \
     catch (...)                                                                                                        \
     {                                                                                                                  \
+        TRACE_FAILURE_(ResultFromCaughtException(), "CATCH_RETURN(" #__VA_ARGS__ ")");                                 \
         return __VA_ARGS__;                                                                                            \
     }
 #define CATCH_RETURN_HRESULT() CATCH_RETURN(ResultFromCaughtException())
