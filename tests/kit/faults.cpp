@@ -1,6 +1,9 @@
 #include "tests/kit/faults.h"
 
+#include "tests/kit/failure_trace.h"
+
 #include <cstdio>
+#include <iostream>
 
 namespace
 {
@@ -30,6 +33,12 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     std::printf("exception 0x%08lX\n", record.ExceptionCode);
     PrintCodeAddress(record.ExceptionAddress);
+    if (const FailureTrace trace = ReadFailureTrace(); trace.count)
+    {
+        std::printf("failures traced on this thread, oldest first:\n");
+        WriteFailureTrace(std::cout, trace, "  ");
+        std::cout.flush();
+    }
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), g_status);
     return EXCEPTION_EXECUTE_HANDLER;

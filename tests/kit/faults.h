@@ -4,5 +4,5 @@
 #include <windows.h>
 
 // From now on, a fault in this program or in listeditor.dll, and any exception that nobody handles, prints the
-// exception and its address and ends the process with `status`.
+// exception, its address and the failures that its thread traced, and ends the process with `status`.
 void EndRunOnFaults(UINT status);

@@ -1,4 +1,5 @@
 // Each way in which a test program can end. The script beside this file runs them one at a time.
+#include "support/kit/result.h"
 #include "tests/kit/test.h"
 
 #include <cstdlib>
@@ -10,6 +11,13 @@ void Crash()
 {
     volatile int* volatile nowhere = nullptr;
     *nowhere = 0;
+}
+
+// A failure that the checked build traces.
+HRESULT Refuse()
+{
+    RETURN_IF_FAILED(E_ACCESSDENIED);
+    return S_OK;
 }
 
 }  // namespace
@@ -24,8 +32,19 @@ TEST_CASE("fails")
     CHECK(false);
 }
 
+TEST_CASE("fails after a traced failure")
+{
+    CHECK(Refuse() == S_OK);
+}
+
 TEST_CASE("crashes")
 {
+    Crash();
+}
+
+TEST_CASE("crashes after a traced failure")
+{
+    CHECK(Refuse() == E_ACCESSDENIED);
     Crash();
 }
 
