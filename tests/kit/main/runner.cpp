@@ -56,7 +56,7 @@ struct TraceListener : doctest::IReporter
 
     void log_assert(const doctest::AssertData& data) override
     {
-        if (data.m_failed)
+        if (data.m_failed && !(data.m_at & doctest::assertType::is_warn))
             Sight(data.m_file, data.m_line);
     }
 
