@@ -1,3 +1,4 @@
+// Finding the module's context, the scope that keeps it active, and loading from the system folder.
 #include "support/activation/activation.h"
 
 #include "support/kit/text.h"

@@ -1,3 +1,4 @@
+// Loading a 16-colour bitmap with its colours replaced, painting over the corner's colour, masks, and saving resources.
 #include "support/drawing/bitmaps.h"
 
 #include "support/kit/codes.h"

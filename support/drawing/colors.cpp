@@ -1,3 +1,4 @@
+// The UI colour table and its defaults, system colours kept off mid-grey, and the brushes and pens made on demand.
 #include "support/drawing/colors.h"
 
 #include "resources/bitmap_ids.h"

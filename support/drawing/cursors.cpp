@@ -1,3 +1,4 @@
+// Each cursor loaded once from the library, the program or the system, and all of them given back together.
 #include "support/drawing/cursors.h"
 
 #include "support/instance/instance.h"

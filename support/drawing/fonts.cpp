@@ -1,3 +1,4 @@
+// How each UI font is made from the stock, shell and non-client fonts, the cache of them, and measuring text.
 #include "support/drawing/fonts.h"
 
 #include "support/kit/gdi.h"

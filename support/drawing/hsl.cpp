@@ -1,3 +1,4 @@
+// Converting between RGB and packed HSL, with the rounding that stored colours rely on.
 #include "support/drawing/hsl.h"
 
 #include <algorithm>

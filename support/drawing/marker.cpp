@@ -1,3 +1,4 @@
+// Drawing a ruler's marker: its outline, the lit and shaded edges, and the hollow kind.
 #include "support/drawing/marker.h"
 
 #include "support/drawing/colors.h"

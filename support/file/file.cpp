@@ -1,3 +1,4 @@
+// A file's existence, size and times by its path, the current date and time, and temporary files with numbered names.
 #include "support/file/file.h"
 
 #include "support/error/error.h"

@@ -1,3 +1,4 @@
+// Creating, measuring and emptying folders, deleting trees, the empty and writable checks, and unique subfolders.
 #include "support/file/folder.h"
 
 #include "support/file/file.h"

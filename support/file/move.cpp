@@ -1,3 +1,4 @@
+// Moving a folder tree by renaming, or by copying and then deleting only what arrived, and checking a move beforehand.
 #include "support/file/move.h"
 
 #include "support/file/folder.h"

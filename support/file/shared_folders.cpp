@@ -1,3 +1,4 @@
+// The shared folders read from the maker's registry key, the product folders under the user's, and their defaults.
 #include "support/file/shared_folders.h"
 
 #include "support/file/folder.h"

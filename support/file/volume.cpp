@@ -1,3 +1,4 @@
+// The free and total space of the volume that holds a path, in a unit the caller chooses, and the free space as text.
 #include "support/file/volume.h"
 
 #include "resources/strings/volume.h"

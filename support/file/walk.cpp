@@ -1,3 +1,4 @@
+// Listing a folder or a tree with each entry's kind, the full form of a folder's path, and removing one entry.
 #include "support/file/walk.h"
 
 #include "support/kit/handle.h"

@@ -1,3 +1,4 @@
+// The modules and the language handle themselves, with the calls by which start-up and shutdown set them.
 #include "support/instance/instance.h"
 
 #include <utility>

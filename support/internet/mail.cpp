@@ -1,3 +1,4 @@
+// Mail through Simple MAPI: texts cut to fit, the window kept from input, and a note, feedback or a file.
 #include "support/activation/activation.h"
 #include "support/internet/addresses.h"
 #include "support/internet/internet.h"

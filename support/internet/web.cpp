@@ -1,3 +1,4 @@
+// The address of each of the maker's pages, and opening a page in the browser.
 #include "support/internet/addresses.h"
 #include "support/internet/internet.h"
 #include "support/kit/result.h"

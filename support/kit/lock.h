@@ -1,3 +1,4 @@
+// Locks for what more than one thread reaches: a critical section and the guard that holds one for a scope.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// Finding resources in the language instance or the module, and the dialogs, menus, images and data loaded from them.
 #include "support/language/resources.h"
 
 #include "support/activation/activation.h"

@@ -1,3 +1,4 @@
+// The library's list as a typed container, for the library's own code.
 #pragma once
 
 #include "support/kit/handle.h"

@@ -1,3 +1,4 @@
+// Taking a conversion apart and writing each kind of value through it: integers, reals, scaled integers, texts.
 #include "support/locale/conversion.h"
 
 #include "support/locale/format.h"

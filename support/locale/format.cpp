@@ -1,3 +1,4 @@
+// The formatter's walk through a format: conversions, separators, named tokens and localised numbers.
 #include "support/locale/format.h"
 
 #include "support/locale/conversion.h"

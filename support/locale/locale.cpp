@@ -1,3 +1,4 @@
+// Reading the user's locale into the record, the time separators and labels defined as tokens, and the queries.
 #include "support/locale/locale.h"
 
 #include "resources/strings/locale.h"

@@ -1,3 +1,4 @@
+// Reading decimal, hexadecimal and real numbers, with or without the locale's separators, into each integer type.
 #include "support/locale/number_parse.h"
 
 #include "support/locale/locale.h"

@@ -1,3 +1,4 @@
+// Writing integers and reals as text, and grouping a plain number the way the user's locale does.
 #include "support/locale/number_text.h"
 
 #include "support/kit/text.h"

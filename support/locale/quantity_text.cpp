@@ -1,3 +1,4 @@
+// Byte sizes in the largest unit that fits, labelled values in the library's temporary strings, and codes as text.
 #include "support/locale/quantity_text.h"
 
 #include "resources/strings/number.h"

@@ -1,3 +1,4 @@
+// The table of named texts, which names match in any case, and writing a token's text into a format.
 #include "support/locale/tokens.h"
 
 #include "support/kit/lock.h"

@@ -1,3 +1,4 @@
+// A log's lines with their level, time and source, opening its file, and rolling it over when it is full.
 #include "support/log/log.h"
 
 #include "support/kit/codes.h"

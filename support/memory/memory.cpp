@@ -1,3 +1,4 @@
+// Allocating and freeing the zero-filled blocks.
 #include "support/memory/memory.h"
 
 void* WINAPI VqMemAlloc(SIZE_T size)

@@ -1,3 +1,4 @@
+// Taking USER32's monitor functions where it has them, and centring, clipping and keeping windows on a monitor.
 #include "support/monitor/monitor.h"
 
 #include "support/kit/gdi.h"

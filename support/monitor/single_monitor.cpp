@@ -1,3 +1,4 @@
+// Enumerating, finding and describing the one monitor that the primary screen is.
 #include "support/monitor/single_monitor.h"
 
 #include "support/kit/geometry.h"

@@ -1,3 +1,4 @@
+// The custom box's template, icon and buttons, its dialog procedure, the details area and the check box.
 #include "support/msgbox/custom_box.h"
 
 #include "support/activation/activation.h"

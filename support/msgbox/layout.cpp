@@ -1,3 +1,4 @@
+// Measuring the custom box's text and check box, and sizing the box and placing its controls around them.
 #include "support/msgbox/layout.h"
 
 #include "support/drawing/fonts.h"

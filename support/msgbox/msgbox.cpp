@@ -1,3 +1,4 @@
+// The program's data and hooks for message boxes, centring the system's box, and the calls that show either kind.
 #include "support/msgbox/msgbox.h"
 
 #include "support/kit/result.h"

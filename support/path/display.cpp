@@ -1,3 +1,4 @@
+// Cutting a folder or a name to a width with dots, on a device context, for a control or for a font.
 #include "support/path/display.h"
 
 #include "support/kit/codes.h"

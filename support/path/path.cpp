@@ -1,3 +1,4 @@
+// A path's name, extension, folder and root, fixing names, wildcards, slashes, and paths relative to a base.
 #include "support/path/path.h"
 
 #include "support/kit/text.h"

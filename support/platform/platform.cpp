@@ -1,3 +1,4 @@
+// The running version and its name, the colour depth of the screen and of every monitor, and the sounds of beeps.
 #include "support/platform/platform.h"
 
 #include "support/kit/gdi.h"

@@ -1,3 +1,4 @@
+// Probing the processor: the features it reports, a trial of those that may fault all the same, and the count.
 #include "support/platform/processor.h"
 
 #include "support/kit/handle.h"

@@ -1,3 +1,4 @@
+// The release that each version kind stands for, a version's name, and whether a version is at least a given one.
 #include "support/platform/windows_version.h"
 
 #include <cwchar>

@@ -1,3 +1,4 @@
+// A module's self-registration, asked of its version resource and called in it, a class's keys, and GUID texts.
 #include "support/registry/com_server.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Opening and creating keys, reading and writing values, and the shared folders' entries.
 #include "support/registry/key.h"
 
 #include "support/path/path_text.h"

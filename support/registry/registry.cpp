@@ -1,3 +1,4 @@
+// Counting subkeys, deleting a key with all below it, the user's rights, Explorer's setting and the locale index.
 #include "support/registry/registry.h"
 
 #include "support/platform/platform.h"

@@ -1,3 +1,4 @@
+// An auto-scroll from start to end: the pull of the pointer, the timer that scrolls, and the origin's window.
 #include "support/scroll/auto_scroll.h"
 
 #include "resources/cursor_ids.h"

@@ -1,3 +1,4 @@
+// Drawing the origin's picture from a cursor, in the shape of its pixels, or a disc where that cannot be had.
 #include "support/scroll/origin_image.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The lines that a notch scrolls, the window that the wheel goes to, and scrolling a window by notches.
 #include "support/scroll/wheel.h"
 
 #include "support/kit/geometry.h"

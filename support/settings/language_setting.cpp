@@ -1,3 +1,4 @@
+// The key of an application's version that keeps its language, and reading and writing it there.
 #include "support/settings/language_setting.h"
 
 #include "support/locale/format.h"

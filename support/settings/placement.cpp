@@ -1,3 +1,4 @@
+// Saving and restoring a window's placement, and the default inside the work area for a window not stored.
 #include "support/settings/placement.h"
 
 #include "support/kit/geometry.h"

@@ -1,3 +1,4 @@
+// Opening, closing and deleting the keys of settings, and reading and writing each type of setting.
 #include "support/settings/settings.h"
 
 #include "support/kit/codes.h"

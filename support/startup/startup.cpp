@@ -1,3 +1,4 @@
+// The order in which the library's parts are started and shut down, redoing colours on a change, and the splash.
 #include "support/startup/startup.h"
 
 #include "support/drawing/colors.h"

@@ -1,3 +1,4 @@
+// Keeping the start or the end of a text and putting dots in place of the rest, until it fits.
 #include "support/text/ellipsis.h"
 
 #include "support/kit/text.h"

@@ -1,3 +1,4 @@
+// Copying, joining, comparing and measuring texts, converting between wide and 8-bit, and upper case.
 #include "support/text/strings.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Trimming white space, replacing characters, and preparing names for use and for menus.
 #include "support/text/tidy.h"
 
 #include "support/kit/text.h"

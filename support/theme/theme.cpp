@@ -1,3 +1,4 @@
+// Binding the visual-style functions, opening a handle for each control class, theme changes, and themed frames.
 #include "support/theme/theme.h"
 
 #include "support/activation/activation.h"

@@ -1,3 +1,4 @@
+// Counting the fields of a typed time, reading their numbers, and a first field written in groups of digits.
 #include "support/time/fields.h"
 
 #include "support/locale/locale.h"

@@ -1,3 +1,4 @@
+// Reading each kind of position, from samples and seconds to time codes and music time, and held within range.
 #include "support/time/position_parse.h"
 
 #include "support/locale/number_parse.h"

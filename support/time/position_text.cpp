@@ -1,3 +1,4 @@
+// The built-in pattern of each kind of position, writing a time through a pattern, and a time split into its units.
 #include "support/time/position_text.h"
 
 #include "support/kit/text.h"

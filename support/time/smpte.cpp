@@ -1,3 +1,4 @@
+// Counting frames with and without dropped labels, stepping a time code a frame, comparing, and reading one.
 #include "support/time/smpte.h"
 
 #include "support/time/fields.h"

@@ -1,3 +1,4 @@
+// Splitting a tick count into measures, beats and ticks and writing them, and reading such a text back.
 #include "support/time/tick_text.h"
 
 #include "support/locale/format.h"

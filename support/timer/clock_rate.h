@@ -1,3 +1,4 @@
+// The rate of whichever clock the timer reads, and its counts turned into milliseconds and microseconds.
 #pragma once
 
 #include <windows.h>

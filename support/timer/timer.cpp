@@ -1,3 +1,4 @@
+// Choosing the clock at start-up, and the milliseconds and microseconds since the start or since a given time.
 #include "support/timer/timer.h"
 
 #include "support/timer/clock_rate.h"

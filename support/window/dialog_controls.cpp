@@ -1,3 +1,4 @@
+// Moving, sizing, enabling and showing controls, the chosen radio button, and lining a hook up with its dialog.
 #include "support/window/dialog_controls.h"
 
 #include "support/kit/geometry.h"

@@ -1,3 +1,4 @@
+// Finding the menu that holds a command, graying and culling commands, cleaning up separators, and token texts.
 #include "support/window/menu.h"
 
 #include "support/kit/text.h"

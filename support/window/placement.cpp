@@ -1,3 +1,4 @@
+// Centring a window on another or on its monitor, forcing rectangles onto the desktop, and fixing a placement.
 #include "support/window/placement.h"
 
 #include "support/kit/gdi.h"

@@ -1,3 +1,4 @@
+// Finding a dialog template by name and unpacking it, in either form, into records in one block.
 #include "support/kit/result.h"
 #include "support/language/resources.h"
 #include "support/memory/memory.h"

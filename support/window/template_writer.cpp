@@ -1,3 +1,4 @@
+// Measuring and then writing a template, in either form, from the records and their items.
 #include "support/kit/text.h"
 #include "support/memory/memory.h"
 #include "support/window/dialog_template.h"

@@ -1,3 +1,4 @@
+// The previous instance's window, client areas, styles and classes, empty toolbars, global blocks and OLE.
 #include "support/window/window.h"
 
 #include "support/activation/activation.h"

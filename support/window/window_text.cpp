@@ -1,3 +1,4 @@
+// Formatted texts for windows and dialog items, set only when they change where asked, and lines added to an edit.
 #include "support/window/window_text.h"
 
 #include "support/locale/format.h"
