@@ -1,3 +1,4 @@
+// Hex dumps of memory that may not be readable, the parts of an exception's report, and the filter that shows it.
 // The report is written without the heap, which may be what is broken.
 #include "support/error/crash.h"
 

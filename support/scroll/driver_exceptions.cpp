@@ -1,3 +1,4 @@
+// Putting the program on the mouse driver's list of exceptions, so that the wheel reaches it as it is.
 // The mouse driver's software turns the wheel into scroll messages of its own, except in the programs on its list.
 #include "support/path/path.h"
 #include "support/path/path_text.h"
