@@ -1,3 +1,4 @@
+// Over and under, in steps of four pixels where it can, blends by an alpha value, cross-fades, and accumulating frames.
 #include "imaging/blend/blend.h"
 
 #include "imaging/raw/sampler.h"

@@ -1,3 +1,4 @@
+// Moving rows or one channel from frame to frame, and calling the caller's blend for each pair of pixels or channels.
 #include "imaging/blend/pairwise.h"
 
 using namespace imaging;

@@ -1,3 +1,4 @@
+// Clipping the two rectangles for a plug-in, keeping them by the record's address, and describing both images.
 #include "imaging/blend/plugin_param.h"
 
 #include "imaging/copy/copy_param.h"

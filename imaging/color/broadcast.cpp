@@ -1,3 +1,4 @@
+// The colour spaces and limits of NTSC and PAL, testing a colour's signal, and bringing a hot colour within them.
 #include "imaging/color/broadcast.h"
 
 #include "imaging/color/transfer_curve.h"

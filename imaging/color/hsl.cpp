@@ -1,3 +1,4 @@
+// Converting pixels of each width to hue, saturation and lightness and back.
 #include "imaging/color/hsl.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Encoding and decoding along a transfer curve, and finding the curve for a function and a gamma.
 #include "imaging/color/transfer_curve.h"
 
 #include <cmath>

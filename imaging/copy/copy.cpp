@@ -1,3 +1,4 @@
+// Which way a copy goes: to a scaler, through sub-pixel rectangles, or through the pixel exchange whole pixel by pixel.
 #include "imaging/copy/copy.h"
 
 #include "imaging/copy/loops.h"

@@ -1,3 +1,4 @@
+// Clipping both rectangles in proportion to each other, for the exchange's copies and for callers.
 #include "imaging/copy/copy_param.h"
 
 #include "imaging/pixel/fixed.h"

@@ -1,3 +1,4 @@
+// Opening the feather on the destination, how deep each pixel lies in it, and blending a row into what is there.
 #include "imaging/copy/feather.h"
 
 #include "imaging/copy/copy.h"

@@ -1,3 +1,4 @@
+// Copying a frame with one field kept and the other made from its neighbours, and merging two fields into a frame.
 #include "imaging/copy/fields.h"
 
 #include "imaging/copy/copy_param.h"

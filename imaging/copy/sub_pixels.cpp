@@ -1,3 +1,4 @@
+// The copy between fixed-point rectangles, each edge pixel moved toward the source by how much of it is covered.
 #include "imaging/copy/copy.h"
 #include "imaging/copy/loops.h"
 #include "imaging/exchange/dib_exchange.h"

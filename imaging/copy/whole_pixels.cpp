@@ -1,3 +1,4 @@
+// The copy of whole pixels: straight conversions to 32 bits, stepping through a scaled source, and feathering.
 #include "imaging/copy/copy.h"
 #include "imaging/copy/feather.h"
 #include "imaging/copy/loops.h"

@@ -1,3 +1,4 @@
+// Where a DIB's rows begin and how far apart they lie, headers for each pixel type, DIB blocks, and palette entries.
 #include "imaging/dib/dib.h"
 
 #include "support/kit/result.h"

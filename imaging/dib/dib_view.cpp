@@ -1,3 +1,4 @@
+// Taking a caller's DIB with its defaults, checking that it can be worked on, and its rectangles, areas and palette.
 #include "imaging/dib/dib_view.h"
 
 #include "imaging/pixel/fixed.h"

@@ -1,3 +1,4 @@
+// The name of each compression, and a header's type and size described for the user.
 #include "imaging/dib/format_text.h"
 
 #include "imaging/dib/pixel_type.h"

@@ -1,3 +1,4 @@
+// Telling a header's pixel type from its compression and masks, and each type's channel bits and attributes.
 #include "imaging/dib/pixel_type.h"
 
 #include <algorithm>

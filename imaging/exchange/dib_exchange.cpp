@@ -1,3 +1,4 @@
+// Opening the exchange on two DIBs, or on one for reading, and reading, sampling and writing runs of their pixels.
 #include "imaging/exchange/dib_exchange.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Expanding a quality mode into the exchange's flags, and filling an exchange record for a pair of pixel types.
 #include "imaging/exchange/exchange.h"
 
 #include "imaging/exchange/operations.h"

@@ -1,3 +1,4 @@
+// Growing each palette entry's region over the colour grid, and the quantizer made for a DIB's palette.
 #include "imaging/exchange/inverse_map.h"
 
 #include "imaging/dib/dib_view.h"

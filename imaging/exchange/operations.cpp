@@ -1,3 +1,4 @@
+// The formula of each combine operation in each working format, and choosing them for an exchange by opcode.
 #include "imaging/exchange/operations.h"
 
 #include "imaging/pixel/interpolate.h"

@@ -1,3 +1,4 @@
+// Reading and writing one pixel of a DIB through the exchange.
 #include "imaging/exchange/pixel_access.h"
 
 #include "imaging/exchange/dib_exchange.h"

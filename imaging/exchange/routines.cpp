@@ -1,3 +1,4 @@
+// The readers and writers of every pixel type, generated from its description, and choosing them for an exchange.
 #include "imaging/exchange/routines.h"
 
 #include "imaging/exchange/codecs.h"

@@ -1,3 +1,4 @@
+// The binomial blur, convolution with the caller's nine weights, and the vertical blur that softens interlacing.
 #include "imaging/filter/convolve.h"
 
 #include <array>

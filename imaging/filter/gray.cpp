@@ -1,3 +1,4 @@
+// Desaturating by the mean of the colours or by lightness, and dithering to black and white by diffusing the error.
 #include "imaging/filter/gray.h"
 
 #include "imaging/color/hsl.h"

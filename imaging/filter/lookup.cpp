@@ -1,3 +1,4 @@
+// Looking each channel up in one table or in a table of its own, for byte and float pixels.
 #include "imaging/filter/lookup.h"
 
 using namespace imaging;

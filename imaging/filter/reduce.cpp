@@ -1,3 +1,4 @@
+// Pixelating and down-sampling by the covered sum of each footprint, and blurring one channel by shrinking it.
 #include "imaging/filter/reduce.h"
 
 #include "imaging/pixel/interpolate.h"

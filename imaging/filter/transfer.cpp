@@ -1,3 +1,4 @@
+// Linearizing 32-bit pixels into float ones through a table, and applying a transfer function to float pixels.
 #include "imaging/filter/transfer.h"
 
 #include "imaging/copy/copy_param.h"

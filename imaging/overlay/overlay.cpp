@@ -1,3 +1,4 @@
+// The formula, name and id of each blend mode, and the table of compositors that callers look them up in.
 #include "imaging/overlay/overlay.h"
 
 #include "resources/strings/blend_modes.h"

@@ -1,3 +1,4 @@
+// Setting a rectangle to a colour through the exchange, and fading one toward a colour, edge pixels by coverage.
 #include "imaging/paint/fill.h"
 
 #include "imaging/exchange/dib_exchange.h"

@@ -1,3 +1,4 @@
+// Flipping the rows of a rectangle, 4-bit pixels at its edges included, and swapping red with blue.
 #include "imaging/paint/rearrange.h"
 
 #include "imaging/dib/dib_view.h"

@@ -1,3 +1,4 @@
+// Covering the picture's colours with the finest boxes that the palette allows, and a colour from each box.
 #include "imaging/palette/choose_palette.h"
 
 #include "imaging/exchange/dib_exchange.h"

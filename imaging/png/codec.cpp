@@ -1,3 +1,4 @@
+// The handlers that turn libpng's failures, and the damage of a chunk that counts, into a jump, and the codec's life.
 #include "imaging/png/codec.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Choosing a DIB for a PNG's colour type and depth, decoding its rows, and loading from memory, files and resources.
 #include "imaging/dib/dib_view.h"
 #include "imaging/png/codec.h"
 #include "imaging/png/png_dib.h"

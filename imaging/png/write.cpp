@@ -1,3 +1,4 @@
+// Writing a DIB to a PNG file as 32-bit pixels, with or without interlacing.
 #include "imaging/copy/copy.h"
 #include "imaging/dib/dib_view.h"
 #include "imaging/png/codec.h"

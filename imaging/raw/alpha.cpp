@@ -1,3 +1,4 @@
+// Premultiplying, limiting colours to alpha, taking out a matte, and preparing alpha by its mode.
 #include "imaging/raw/alpha.h"
 
 #include "imaging/raw/set.h"

@@ -1,3 +1,4 @@
+// A frame's area and its clipping to the bounds, the exported call that hands out both, and a channel's byte offset.
 #include "imaging/raw/frame.h"
 
 #include "imaging/pixel/fixed.h"

@@ -1,3 +1,4 @@
+// Clipping two frames alike, so that the source is cut as the destination was, and the exported calls that do it.
 #include "imaging/raw/frame_pair.h"
 
 using namespace imaging;

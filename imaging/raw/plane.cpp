@@ -1,3 +1,4 @@
+// Moving rows between areas that may overlap, in one block where their rows lie end to end.
 #include "imaging/raw/plane.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Sampling between four pixels, with or without a check that all four lie inside the image.
 #include "imaging/raw/sampler.h"
 
 using namespace imaging;

@@ -1,3 +1,4 @@
+// Blending toward a colour, setting colours or one channel, and a channel's operation in place.
 #include "imaging/raw/set.h"
 
 using namespace imaging;

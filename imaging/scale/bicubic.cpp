@@ -1,3 +1,4 @@
+// The bicubic kernel: a vertical pass over the columns that the taps read, then a horizontal one into the canvas.
 #include "imaging/scale/kernels.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The bilinear kernel, with MMX and SSE2 paths for the inner columns of 32-bit rows where the processor has them.
 #include "imaging/pixel/interpolate.h"
 #include "imaging/scale/kernels.h"
 #include "support/platform/processor.h"

@@ -1,3 +1,4 @@
+// Clipping each axis and relating the source to the destination, and the exported call that reports the result.
 #include "imaging/scale/job.h"
 
 namespace imaging

@@ -1,3 +1,4 @@
+// Choosing a copy, an averaging, bicubic or bilinear kernel for a job, and the scaling calls built on that.
 #include "imaging/scale/scale.h"
 
 #include "imaging/raw/frame.h"

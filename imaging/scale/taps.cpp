@@ -1,3 +1,4 @@
+// The exact cubic weights, and walking an axis for the linear taps, the cubic taps and the footprints.
 #include "imaging/scale/taps.h"
 
 namespace imaging

@@ -1,3 +1,4 @@
+// Cutting a strip into rows, adding them to image lists with alpha or a mask colour, tinted track icons, and removal.
 #include "imaging/skin/image_lists.h"
 
 #include "imaging/copy/copy.h"

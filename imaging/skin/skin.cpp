@@ -1,3 +1,4 @@
+// Where skins.ini says a bitmap comes from, and loading, copying and freeing skin bitmaps with their palettes.
 #include "imaging/skin/skin.h"
 
 #include "imaging/png/png_dib.h"

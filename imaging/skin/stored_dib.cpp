@@ -1,3 +1,4 @@
+// Checking a stored DIB's size and layout, taking one out of a bitmap file, and loading a BMP or PNG resource.
 #include "imaging/skin/stored_dib.h"
 
 #include "imaging/png/png_dib.h"

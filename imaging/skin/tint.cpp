@@ -1,3 +1,4 @@
+// Tinting an image with the caption's colour or another, after shifting its hue and saturation, and intensifying.
 #include "imaging/skin/tint.h"
 
 #include "imaging/color/hsl.h"
