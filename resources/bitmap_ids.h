@@ -1,3 +1,4 @@
+// The ids of the module's pictures: the toolbars' strip, the brush texture and the logos.
 #pragma once
 
 #define IDB_TOOLBAR_STRIP 4
