@@ -1,3 +1,4 @@
+// A later modification of an event replaces the earlier one, and deleting the event drops its modification.
 #include "plugin/edit/pending_edits.h"
 
 #include "support/kit/result.h"

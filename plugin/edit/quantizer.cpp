@@ -1,3 +1,4 @@
+// The grid from the song's resolution and beat unit, and snapping one event, the queued ones or every row.
 #include "plugin/edit/quantizer.h"
 
 #include "plugin/link/timeline.h"

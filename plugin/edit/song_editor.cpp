@@ -1,3 +1,4 @@
+// Each change as one labelled edit of events, blocks and tracks, and the queued modifications and deletions.
 #include "plugin/edit/song_editor.h"
 
 #include "plugin/text/event_parse.h"

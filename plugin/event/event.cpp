@@ -1,3 +1,4 @@
+// Clearing, copying and moving events together with their long data, which lives in COM task memory.
 #include "plugin/event/event.h"
 
 #include <objbase.h>

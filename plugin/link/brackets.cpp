@@ -1,3 +1,4 @@
+// Opening a bracket on the host and closing it once, keeping or dropping what was done inside.
 #include "plugin/link/brackets.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Connecting to the host's interfaces, closing the brackets left open on leaving, and reading items by key.
 #include "plugin/link/host_link.h"
 
 #include "plugin/link/brackets.h"

@@ -1,3 +1,4 @@
+// Reloading the ports of a kind while keeping the selected one, finding ports, and sending an event to the host.
 #include "plugin/link/ports.h"
 
 #include "support/kit/result.h"

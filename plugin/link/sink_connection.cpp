@@ -1,3 +1,4 @@
+// Finding the connection point through the host's container, and advising and unadvising on it.
 #include "plugin/link/sink_connection.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Advising a sink on one of the host's connection points, and getting off it again.
 #pragma once
 
 #include "support/kit/com.h"

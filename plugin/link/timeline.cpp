@@ -1,3 +1,4 @@
+// Sums of times that stop at the ends of the range, and the host's converter between blocks, the song and measures.
 #include "plugin/link/timeline.h"
 
 #include "support/number/saturate.h"

@@ -1,3 +1,4 @@
+// The host's properties read and written by id: the transport's flags, the loop region, the cursor and the timing.
 #include "plugin/link/transport.h"
 
 #include "plugin/link/timeline.h"

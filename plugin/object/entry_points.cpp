@@ -1,3 +1,4 @@
+// The object's name, class and flags as the host asks for them, and creating the object.
 #include "plugin/object/entry_points.h"
 
 #include "plugin/object/list_editor_plugin.h"

@@ -1,3 +1,4 @@
+// Creating and attaching the editor's object, its page, notes played live, the reports it marks, and its settings.
 #include "plugin/object/list_editor_plugin.h"
 
 #include "plugin/page/property_page.h"

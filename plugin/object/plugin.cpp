@@ -1,3 +1,4 @@
+// Answering the host: interfaces and references, attaching and detaching, the view, the lists and the ports.
 #include "plugin/object/plugin.h"
 
 #include "plugin/lists/key_lists.h"

@@ -1,3 +1,4 @@
+// The settings in their stream: a version and sizes first, a rewind when they do not fit, and mended ranges.
 #include "plugin/object/settings.h"
 
 #include "support/kit/result.h"

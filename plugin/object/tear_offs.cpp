@@ -1,3 +1,4 @@
+// The tear-offs, and their shared link to the owner, which counts the calls under way and is cut when it goes.
 #include "plugin/object/tear_offs.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// The page's references, the plug-in object that it views, and the window that the host shows, moves and closes.
 #include "plugin/page/property_page.h"
 
 #include "support/kit/geometry.h"

@@ -1,3 +1,4 @@
+// Storing a field's text against the start of its block, and reading an event for a field's edit text.
 #include "plugin/text/event_text.h"
 
 namespace plugin

@@ -1,3 +1,4 @@
+// Times shown in measures or as time code, and positions and durations parsed back into the host's unit.
 #include "plugin/text/event_time.h"
 
 #include "plugin/text/writer.h"

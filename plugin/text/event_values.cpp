@@ -1,3 +1,4 @@
+// Blanks, whole numbers, and a meta event's number, tempo, time signature and text.
 #include "plugin/text/event_values.h"
 
 #include "plugin/event/event.h"

@@ -1,3 +1,4 @@
+// How interfaces, properties and notifications get their ids.
 #pragma once
 
 #include <windows.h>
