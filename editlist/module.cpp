@@ -1,3 +1,4 @@
+// Starting the support library and registering the controls' classes at loading, and undoing both at unloading.
 #include "editlist/module.h"
 
 #include "controls/logo/logo.h"

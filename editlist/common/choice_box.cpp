@@ -1,3 +1,4 @@
+// Adding entries under their names, and selecting and reading an entry by the value that it stands for.
 #include "editlist/common/choice_box.h"
 
 #include <windowsx.h>

@@ -1,3 +1,4 @@
+// The entry for all tracks, and one for each track under its name or, when it has none, under its number.
 #include "editlist/common/track_box.h"
 
 #include "resources/strings/list.h"

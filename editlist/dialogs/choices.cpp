@@ -1,3 +1,4 @@
+// The note values, and the ports under their names or numbers after the entry for none.
 #include "editlist/dialogs/choices.h"
 
 #include "plugin/edit/note_values.h"

@@ -1,3 +1,4 @@
+// Formatting each field into its control, and storing what was typed there, with a beep for a refused text.
 #include "editlist/dialogs/event_fields.h"
 
 #include "editlist/common/channels.h"

@@ -1,3 +1,4 @@
+// The table of kinds with their formatters, fields and first values, and the layouts and sub-types of meta events.
 #include "editlist/dialogs/event_kinds.h"
 
 #include "plugin/text/event_values.h"

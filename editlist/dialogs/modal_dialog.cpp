@@ -1,3 +1,4 @@
+// Running a dialog in the library's language, in the upper third of its owner, and passing its messages to the object.
 #include "editlist/dialogs/modal_dialog.h"
 
 #include "support/instance/instance.h"

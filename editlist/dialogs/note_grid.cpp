@@ -1,3 +1,4 @@
+// The note list's columns and cells, its keys and menu, and auditioning a note when it is selected.
 #include "editlist/dialogs/note_grid.h"
 
 #include "editlist/common/refusal.h"

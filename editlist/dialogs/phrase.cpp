@@ -1,3 +1,4 @@
+// Keeping the notes in order, and adding them as one edit to a block or to a new track.
 #include "editlist/dialogs/phrase.h"
 
 #include "resources/strings/dialogs.h"

@@ -1,3 +1,4 @@
+// A block or a track as a target, the keys of the tracks, and the channel and track that new events take.
 #include "editlist/dialogs/target.h"
 
 #include "editlist/common/channels.h"

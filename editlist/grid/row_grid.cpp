@@ -1,3 +1,4 @@
+// Setting up the grid's columns and callbacks, reading its selection, and passing its calls on to the owner.
 #include "editlist/grid/row_grid.h"
 
 #include "controls/spread/selection.h"

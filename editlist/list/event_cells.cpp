@@ -1,3 +1,4 @@
+// The list's columns, the text and the editor of each cell, storing typed text, and auditioning an event.
 #include "editlist/list/event_cells.h"
 
 #include "editlist/common/channels.h"

@@ -1,3 +1,4 @@
+// The list's notifications, keys and menu, and showing the current rows while keeping the selection on its events.
 #include "editlist/list/event_grid.h"
 
 #include "editlist/common/refusal.h"

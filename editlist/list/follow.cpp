@@ -1,3 +1,4 @@
+// Moving on to the last event that the cursor has passed, and back to the first at the loop's end or a jump.
 #include "editlist/list/follow.h"
 
 #include "editlist/list/loop.h"

@@ -1,3 +1,4 @@
+// Keeping ranges, anchor and current cell as keys, and finding their rows again in a list that has changed.
 #include "editlist/list/kept_selection.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The edit toolbar beside the track selector, the transport and the loop fields in the bottom row, the grid between.
 #include "editlist/list/layout.h"
 
 #include "resources/list_ids.h"

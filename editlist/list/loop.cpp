@@ -1,3 +1,4 @@
+// Reading and writing the loop, moving its ends, and showing and taking its start, end and length fields.
 #include "editlist/list/loop.h"
 
 #include "editlist/common/refusal.h"

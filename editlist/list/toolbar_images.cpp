@@ -1,3 +1,4 @@
+// Loading the strip of button pictures, and making the normal, hot and disabled image lists from it.
 #include "editlist/list/toolbar_images.h"
 
 #include "imaging/skin/image_lists.h"

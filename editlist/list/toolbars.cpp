@@ -1,3 +1,4 @@
+// The buttons of both toolbars, made in place of the dialog's placeholders, and their tooltips and states.
 #include "editlist/list/toolbars.h"
 
 #include "resources/list_ids.h"

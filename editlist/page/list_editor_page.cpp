@@ -1,3 +1,4 @@
+// Creating the page, its title and help files for the host, the list dialog that it opens, and passing live notes on.
 #include "editlist/page/list_editor_page.h"
 
 #include "editlist/dialogs/dialogs.h"
