@@ -1,3 +1,4 @@
+// Sending an event at once, and ending its note from a thread-pool timer or before the next event.
 #include "host/audition.h"
 
 #include <algorithm>

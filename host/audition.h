@@ -1,3 +1,4 @@
+// Sounding single events, as the plug-in asks to hear them.
 #pragma once
 
 #include "host/midi_devices.h"

@@ -1,3 +1,4 @@
+// What the host's COM objects share: interface ids, references, early returns, and objects lent by their owners.
 #pragma once
 
 #include "plugin/wire/host.h"

@@ -1,3 +1,4 @@
+// The language codes and their locales, and reading the song, --lang and --save-as from the arguments.
 #include "host/command_line.h"
 
 #include <algorithm>

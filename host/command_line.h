@@ -1,3 +1,4 @@
+// The program's languages, and what its command line asks for.
 #pragma once
 
 #include <windows.h>

@@ -1,3 +1,4 @@
+// The connection points on which plug-ins advise their sinks.
 #pragma once
 
 #include "host/call_gate.h"

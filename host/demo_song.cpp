@@ -1,3 +1,4 @@
+// The demo song's conductor track and its four parts, made from tables of chords, tones and a drum pattern.
 #include "host/demo_song.h"
 
 #include "host/midi_message.h"

@@ -1,3 +1,4 @@
+// The song that the program opens when it is given none.
 #pragma once
 
 #include "host/song.h"

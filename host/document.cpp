@@ -1,3 +1,4 @@
+// Opening a song or the demo with the plug-in and its saved settings, saving it, and undoing and redoing.
 #include "host/document.h"
 
 #include "host/demo_song.h"

@@ -1,3 +1,4 @@
+// A song as the program has it open: where it came from, its host, the plug-in object and the player.
 #pragma once
 
 #include "host/midi_file.h"

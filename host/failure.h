@@ -1,3 +1,4 @@
+// What can go wrong when a song is opened or saved.
 #pragma once
 
 #include <windows.h>

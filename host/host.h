@@ -1,3 +1,4 @@
+// The host object that a plug-in attaches to, and the interfaces it answers.
 #pragma once
 
 #include "host/audition.h"

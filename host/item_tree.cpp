@@ -1,3 +1,4 @@
+// Handles that hide their node's index, and inserting, exchanging, finding and walking the children of an item.
 #include "host/item_tree.h"
 
 #include <utility>

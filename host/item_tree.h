@@ -1,3 +1,4 @@
+// Keys and the tree of items that they name.
 #pragma once
 
 #include "host/items.h"

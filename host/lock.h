@@ -1,3 +1,4 @@
+// A recursive lock on a critical section, such as the one that guards the song.
 #pragma once
 
 #include <windows.h>

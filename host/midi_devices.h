@@ -1,3 +1,4 @@
+// The MIDI ports, and the devices that events are played on.
 #pragma once
 
 #include "host/midi_message.h"

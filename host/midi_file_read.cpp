@@ -1,3 +1,4 @@
+// Reading a MIDI file: chunks, running status, notes paired with their offs, and the plug-in's settings.
 #include "host/failure.h"
 #include "host/midi_file.h"
 #include "host/midi_file_format.h"

@@ -1,3 +1,4 @@
+// Writing a MIDI file: the header, a chunk for each track or one for all, running status and the settings.
 #include "host/failure.h"
 #include "host/midi_file.h"
 #include "host/midi_file_format.h"

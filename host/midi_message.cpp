@@ -1,3 +1,4 @@
+// Encoding each kind of event as messages, and decoding a channel message into an event.
 #include "host/midi_message.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The player's thread: waiting for the transport, following the clock, and taking up a song that has changed.
 #include "host/player.h"
 
 #include <mmsystem.h>

@@ -1,3 +1,4 @@
+// The host's playback: a thread that drives the sequencer as the transport says.
 #pragma once
 
 #include "host/host.h"

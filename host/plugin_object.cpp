@@ -1,3 +1,4 @@
+// Creating and attaching the plug-in's object, its language and settings, and handing it live input.
 #include "host/plugin_object.h"
 
 #include "host/records.h"

@@ -1,3 +1,4 @@
+// The plug-in's object, created through its module's entry points and attached to a host.
 #pragma once
 
 #include "host/host.h"

@@ -1,3 +1,4 @@
+// Creating the plug-in's first page, showing it in the parent's client area, and the site that answers it.
 #include "host/plugin_page.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Showing a plug-in's property page in a window of the host.
 #pragma once
 
 #include "host/plugin_object.h"

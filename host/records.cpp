@@ -1,3 +1,4 @@
+// Copying items into the records that the plug-in reads, and taking the fields that it changed back.
 #include "host/records.h"
 
 #include "plugin/wire/host.h"

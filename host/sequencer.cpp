@@ -1,3 +1,4 @@
+// Loading the messages, seeking with the controllers that hold there, playing in time, and ending the notes.
 #include "host/sequencer.h"
 
 #include <algorithm>

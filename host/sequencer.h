@@ -1,3 +1,4 @@
+// Sending a song's messages to the output as time passes.
 #pragma once
 
 #include "host/midi_devices.h"

@@ -1,3 +1,4 @@
+// Inserting, changing and removing items, edits with undo and redo, keeping order at a tick, and reporting.
 #include "host/song.h"
 
 #include "plugin/wire/notification.h"

@@ -1,3 +1,4 @@
+// The song: its items, its history of edits and its tempo map.
 #pragma once
 
 #include "host/item_tree.h"

@@ -1,3 +1,4 @@
+// Tempo and time-signature segments, and converting through them between ticks, clock time and measures.
 #include "host/tempo_map.h"
 
 #include <algorithm>

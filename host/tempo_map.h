@@ -1,3 +1,4 @@
+// Musical time, and the map of tempos and time signatures that converts it.
 #pragma once
 
 #include "host/items.h"

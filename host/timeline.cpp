@@ -1,3 +1,4 @@
+// Rendering events as messages with their offs, in order, so that a moved note is not cut short by another's off.
 #include "host/timeline.h"
 
 #include <algorithm>

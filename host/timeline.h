@@ -1,3 +1,4 @@
+// Tracks rendered as messages in time order.
 #pragma once
 
 #include "host/midi_message.h"

@@ -1,3 +1,4 @@
+// Changing the transport's state under its lock, waking the player, and telling the observer afterwards.
 #include "host/transport.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The transport's state, and the object that changes it and wakes the player.
 #pragma once
 
 #include "host/items.h"

@@ -1,3 +1,4 @@
+// Reading a file of bounded size, and replacing one through a temporary file in the same folder.
 #include "host/whole_file.h"
 
 #include "host/failure.h"

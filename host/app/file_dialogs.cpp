@@ -1,3 +1,4 @@
+// The common dialogs for opening and saving songs: MIDI files first, in the open song's folder.
 #include "host/app/file_dialogs.h"
 
 #include "host/app/texts.h"

@@ -1,3 +1,4 @@
+// The program's start: the command line, the plug-in's module, and either a saved copy or the main window.
 #include "host/app/main_window.h"
 #include "host/app/standard_error.h"
 #include "host/app/texts.h"

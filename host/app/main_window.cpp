@@ -1,3 +1,4 @@
+// The main window's messages and commands, the keys it shares with the page, and opening, saving and closing songs.
 #include "host/app/main_window.h"
 
 #include "host/app/commands.h"

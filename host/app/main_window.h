@@ -1,3 +1,4 @@
+// The program's main window, which holds the plug-in's page and answers the menus.
 #pragma once
 
 #include "host/app/system_devices.h"

@@ -1,3 +1,4 @@
+// The menus in the program's three languages, the shortcuts, and the undo, redo and track items kept up to date.
 #include "host/app/menus.h"
 
 #include "host/app/commands.h"

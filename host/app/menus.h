@@ -1,3 +1,4 @@
+// The main window's menu bar and keyboard shortcuts.
 #pragma once
 
 #include "host/song.h"

@@ -1,3 +1,4 @@
+// Writing to the console of the parent, or in UTF-8 when standard error is a file or a pipe.
 #include "host/app/standard_error.h"
 
 #include <windows.h>

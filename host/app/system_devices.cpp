@@ -1,3 +1,4 @@
+// Listing the ports under GUIDs that outlast renumbering, starting the inputs, decoding their data, and sending.
 #include "host/app/system_devices.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The computer's MIDI ports, through the multimedia functions of Windows.
 #pragma once
 
 #include "host/midi_devices.h"

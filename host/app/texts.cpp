@@ -1,3 +1,4 @@
+// The language in use, the texts of failures with the system's own message, and a song's name.
 #include "host/app/texts.h"
 
 #include <cstdio>
