@@ -90,8 +90,10 @@ HRESULT MidiEventText_ParseMBT(MeasureBeatTick& position, const wchar_t* text, b
             return S_FALSE;
         if (*count == 0 && !zeroAllowed)
             *count = 1;
-        if (*SkipBlanks(text) == 0 || *SkipBlanks(++text) == 0)
+        if (*SkipBlanks(text) == 0)
             return S_OK;
+        // Any one character separates the numbers, and a number must follow it: "2." has a mark left over.
+        ++text;
     }
     return *SkipBlanks(SkipDigits(text)) == 0 && ReadCount(text, position.tick) ? S_OK : S_FALSE;
 }

@@ -245,9 +245,11 @@ TEST_CASE("measures, beats and ticks")
         HRESULT result;
         MeasureBeatTick position;
     } cases[] = {
-        {L" 2.3.120 ", false, S_OK, {2, 3, 120}}, {L"2. ", false, S_OK, {2, 1, 0}},
+        {L" 2.3.120 ", false, S_OK, {2, 3, 120}}, {L"2. ", false, S_FALSE, {2, 1, 0}},
         {L"-2", false, S_FALSE, {1, 1, 0}},       {L"2.3.4 x", false, S_FALSE, {2, 3, 0}},
-        {L"2:3,4", false, S_OK, {2, 3, 4}},       {L"2.", false, S_OK, {2, 1, 0}},
+        {L"2:3,4", false, S_OK, {2, 3, 4}},       {L"2.", false, S_FALSE, {2, 1, 0}},
+        {L"2x", false, S_FALSE, {2, 1, 0}},       {L"2x3", false, S_OK, {2, 3, 0}},
+        {L"2.3.", false, S_FALSE, {2, 3, 0}},     {L" 2 ", false, S_OK, {2, 1, 0}},
         {L"0.0.0", false, S_OK, {1, 1, 0}},       {L"0.0.5", true, S_OK, {0, 0, 5}},
         {L"abc", false, S_FALSE, {1, 1, 0}},      {L"2..3", false, S_FALSE, {2, 1, 0}},
         {L"2.3.4x", false, S_FALSE, {2, 3, 0}},   {L"4294967298", false, S_FALSE, {1, 1, 0}},
