@@ -134,6 +134,7 @@ void ListDialog::OnInit()
     ShowTracks(plugin::kAllTracks);
     ShowButtonStates();
     m_grid.Attach(GetDlgItem(m_window, IDC_GRID));
+    m_rowsTrack = ShownTrack();
     ShowPosition();
     ShowLoop(m_window, *m_plugin.Get());
     LayOut(m_window);
@@ -179,7 +180,11 @@ void ListDialog::OnListChanged()
     ShowTracks(0);
     ShowButtonStates();
     ShowLoop(m_window, *m_plugin.Get(), GetFocus());
-    ShowRows();
+    // The rows of another track hold none of the selected events: they are shown as if the user had chosen it.
+    if (ShownTrack() == m_rowsTrack)
+        ShowRows();
+    else
+        ShowFromStart();
 }
 
 void ListDialog::OnTrackChosen()
@@ -187,9 +192,7 @@ void ListDialog::OnTrackChosen()
     if (const auto track = TrackBox(m_window, IDC_TRACK).Selected())
         m_plugin->SelectTrackBlock(*track, plugin::kAllBlocks);
     ShowButtonStates();
-    m_follower.Forget();
-    const ScopedValue recounting(m_recounting, true);
-    m_grid.ShowFromStart();
+    ShowFromStart();
 }
 
 void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
@@ -237,6 +240,24 @@ void ListDialog::ShowTracks(int fallbackIndex)
     box.AddAllTracksEntry();
     box.AddTracks(tracks);
     box.Select(m_plugin->Events().SelectedTrack());
+}
+
+// None when the rows are those of all tracks. The host's changes made on this thread reach the lists at once, before
+// the window hears of them.
+std::optional<RZLItemKey> ListDialog::ShownTrack() const
+{
+    RZLItemKey key{};
+    if (m_plugin->Tracks().GetTrackKey(m_plugin->Events().SelectedTrack(), key) != S_OK)
+        return std::nullopt;
+    return key;
+}
+
+void ListDialog::ShowFromStart()
+{
+    m_rowsTrack = ShownTrack();
+    m_follower.Forget();
+    const ScopedValue recounting(m_recounting, true);
+    m_grid.ShowFromStart();
 }
 
 void ListDialog::ShowRows()

@@ -41,6 +41,8 @@ private:
     void CatchUp() override;
 
     void ShowTracks(int fallbackIndex);
+    std::optional<RZLItemKey> ShownTrack() const;
+    void ShowFromStart();
     void ShowRows();
     void ShowButtonStates();
     void ShowPosition();
@@ -67,6 +69,7 @@ private:
     Toolbars m_toolbars;
     EventGrid m_grid{*m_plugin.Get(), *this};
     Follower m_follower{*m_plugin.Get()};
+    std::optional<RZLItemKey> m_rowsTrack;  // The track that the grid's rows were last counted for.
     bool m_dialogOpen = false;
     bool m_recounting = false;
 };

@@ -191,13 +191,45 @@ TEST_CASE_FIXTURE(SmallSong, "an event that is gone leaves the selection, and th
 
 TEST_CASE_FIXTURE(SmallSong, "another track is shown from its first row, with the cursor there")
 {
-    Grid().Click(4, kChannelColumn);
-    editor.ChooseTrack(plugin::kAllTracks);
-    CHECK(Grid().CurrentRow() == 0);
-    CHECK(CurrentColumn(Grid()) == kChannelColumn);
-    CHECK(Grid().Send(SPM_GETTOPROW) == 0);
-    CHECK(Transport().cursor == 0);
-    CHECK(WindowText(editor.Control(IDC_POSITION)) == L"1.1.000");
+    // The drums, which take the place of the first track when it goes, have rows enough for the cursor to keep the
+    // row it had.
+    constexpr int kMoreDrums = 5;
+    constexpr BYTE kDrum = 38;
+    host.Edit([&](host::Song& song) {
+        for (int beat = 1; beat <= kMoreDrums; ++beat)
+            song.Insert(drums, NoteEvent(beat * kBeat, kDrum, kBeat));
+    });
+    PumpMessages();
+
+    const struct
+    {
+        std::string name;
+        std::function<void()> change;
+        std::wstring_view track;
+    } cases[] = {
+        {"the user chooses it", [&] { editor.ChooseTrack(plugin::kAllTracks); }, L"All Tracks"},
+        {"the shown track goes",
+         [&] {
+             host.Edit([&](host::Song& song) { song.Remove(plugin::TrackOf(intro)); });
+             PumpMessages();
+         },
+         L"100%s Drums"},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.name);
+        editor.ChooseTrack(1);
+        Grid().Click(4, kChannelColumn);
+        REQUIRE(Transport().cursor != 0);
+        c.change();
+        CHECK(WindowText(editor.Control(IDC_TRACK)) == c.track);
+        CHECK(Grid().CurrentRow() == 0);
+        CHECK(SelectedNotes(Grid()) == Grid().Text(0, kFirstDataColumn));
+        CHECK(CurrentColumn(Grid()) == kChannelColumn);
+        CHECK(Grid().Send(SPM_GETTOPROW) == 0);
+        CHECK(Transport().cursor == 0);
+        CHECK(WindowText(editor.Control(IDC_POSITION)) == L"1.1.000");
+    }
 }
 
 TEST_CASE_FIXTURE(SmallSong, "a stored cell goes to the event of its own row")
