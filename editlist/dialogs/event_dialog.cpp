@@ -50,7 +50,7 @@ protected:
     void OnCommand(int id, UINT code) override
     {
         if (code == EN_KILLFOCUS)
-            m_fields.Take(id);
+            NoteLeftField(!m_fields.Take(id));
         else if (code == CBN_SELCHANGE && id == IDC_SUB_TYPE)
             OnSubTypeChosen();
     }

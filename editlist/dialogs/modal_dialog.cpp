@@ -41,7 +41,7 @@ void ModalDialog::Dispatch(int id, UINT code)
 {
     if (id != IDOK && id != IDCANCEL)
         OnCommand(id, code);
-    else if (id == IDCANCEL || OnOk())
+    else if (id == IDCANCEL || (!IsPressRefused(IDOK) && OnOk()))
         EndDialog(m_window, id);
 }
 

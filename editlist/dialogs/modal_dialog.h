@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace editlist
 {
 
@@ -24,6 +26,16 @@ protected:
     bool IsChecked(int id) const { return IsDlgButtonChecked(m_window, id) == BST_CHECKED; }
     void Check(int id, bool checked) const { CheckDlgButton(m_window, id, checked ? BST_CHECKED : BST_UNCHECKED); }
 
+    // A field whose text was refused as the focus left it notes so. The click that takes the focus to a button is
+    // the one that presses it: that press is refused too, so that the user sees the field's value shown again.
+    void NoteLeftField(bool refused) { m_refusedFor = refused ? GetFocus() : nullptr; }
+    // Whether a button's press comes of a refusal noted last, which it uses up.
+    bool IsPressRefused(int button)
+    {
+        const HWND refusedFor = std::exchange(m_refusedFor, nullptr);
+        return refusedFor && refusedFor == Control(button);
+    }
+
     virtual void OnInit() = 0;
 
     // Returns whether the dialog closes.
@@ -41,6 +53,7 @@ private:
 
     const int m_templateId;
     HWND m_window = nullptr;
+    HWND m_refusedFor = nullptr;  // The control that the focus went to from a field that refused its text.
 };
 
 }  // namespace editlist

@@ -101,7 +101,7 @@ private:
         {
         case IDC_AUTO_ADVANCE: m_settings.autoAdvance = IsChecked(id); break;
         case IDC_INSERT_NOTE:
-            if (m_fields.TakeAll())
+            if (!IsPressRefused(id) && m_fields.TakeAll())
                 InsertNote();
             break;
         case IDC_DELETE_SELECTION: m_grid.DeleteSelection(); break;
@@ -119,7 +119,7 @@ private:
             break;
         default:
             if (code == EN_KILLFOCUS)
-                m_fields.Take(id);
+                NoteLeftField(!m_fields.Take(id));
         }
     }
 

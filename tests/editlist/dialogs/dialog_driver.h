@@ -89,6 +89,14 @@ public:
         Command(id, BN_CLICKED);
     }
 
+    // As the mouse would: the button takes the focus as it is pressed, and is clicked when it is let go.
+    void Click(int id) const
+    {
+        REQUIRE(IsEnabled(id));
+        SendMessageW(Control(id), BM_CLICK, 0, 0);
+        PumpMessages();
+    }
+
     void Check(int id, bool checked) const
     {
         CheckDlgButton(m_dialog, id, checked);

@@ -216,6 +216,38 @@ TEST_CASE_FIXTURE(DialogSong, "a field refuses text that is no value of it, is h
     });
 }
 
+TEST_CASE_FIXTURE(DialogSong, "a click on OK that a field refuses as it loses the focus leaves the dialog open")
+{
+    const auto clickAfterRefusal = [&](const DialogDriver& dialog) {
+        const std::wstring before = dialog.Fields();
+        const std::string song = Contents();
+        BeepCounter beeps;
+        dialog.Type(IDC_FIELD2, L"1a2");
+        dialog.Click(IDOK);
+        CHECK(beeps.Take() == 1);
+        CHECK(dialog.IsOpen());
+        CHECK(dialog.Fields() == before);
+        CHECK(Contents() == song);
+    };
+    Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_KIND, L"Note On");
+        clickAfterRefusal(dialog);
+        // Once the value is seen, a click inserts it.
+        const std::string song = Contents();
+        dialog.Click(IDOK);
+        CHECK(Contents() != song);
+    });
+
+    Grid().Click(0, kMessageColumn);
+    Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+        clickAfterRefusal(dialog);
+        dialog.Type(IDC_FIELD2, L"99");
+        dialog.Click(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    CHECK(host.EventsOf(intro).front().data[1] == 99);
+}
+
 TEST_CASE_FIXTURE(DialogSong, "Edit Event is heard where the row has nothing to edit, and opens no dialog")
 {
     const BYTE kPortMeta = 0x21;

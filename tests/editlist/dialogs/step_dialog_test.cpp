@@ -211,6 +211,18 @@ TEST_CASE_FIXTURE(Recording, "a note's field or cell refuses text that is no val
             CHECK(NotesOf(dialog).RowCount() == 0);
         }
 
+        // A click takes the focus from the field first: the refusal is heard then, and the click inserts nothing.
+        for (const int button : {IDC_INSERT_NOTE, IDOK})
+        {
+            CAPTURE(button);
+            dialog.Type(IDC_FIELD3, L"1a2");
+            dialog.Click(button);
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.IsOpen());
+            CHECK(dialog.Fields() == fields);
+            CHECK(NotesOf(dialog).RowCount() == 0);
+        }
+
         dialog.Press(IDC_INSERT_NOTE);
         const std::wstring rows = Rows(dialog);
         for (const auto& [column, typed] :
