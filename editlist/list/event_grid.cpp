@@ -102,6 +102,12 @@ std::optional<int> EventGrid::FirstSelectedEventRow()
     return FirstSelectedRow();
 }
 
+std::optional<RZLItemKey> EventGrid::CurrentEvent()
+{
+    BringUpToDate();
+    return KeyAt(CurrentRow());
+}
+
 void EventGrid::EditFirstSelected()
 {
     const auto row = FirstSelectedEventRow();

@@ -53,6 +53,8 @@ public:
     // What the selection holds once the list is up to date.
     std::vector<RZLItemKey> SelectedEvents();
     std::optional<int> FirstSelectedEventRow();
+    // The event at the cursor once the list is up to date, if its row has one.
+    std::optional<RZLItemKey> CurrentEvent();
 
     void EditFirstSelected();
     void DeleteSelection() override;

@@ -22,13 +22,6 @@ constexpr std::pair<UINT, RZLEventKind> kHideButtons[] = {
     {ID_HIDE_LONG_EVENTS, RZL_KIND_SYSEX | RZL_KIND_SYSEX_CONTINUE | RZL_KIND_META},
 };
 
-// The event of a row, if the row has one.
-std::optional<RZLItemKey> EventAt(plugin::EventList& events, int row)
-{
-    RZLItemKey key{};
-    return events.GetEventKey(row, key) == S_OK ? std::optional(key) : std::nullopt;
-}
-
 }  // namespace
 
 void ListDialog::RunCommand(UINT command)
@@ -155,7 +148,7 @@ std::optional<LONGLONG> ListDialog::SelectedTime()
 void ListDialog::OpenDialog(UINT command)
 {
     CVqRZLPlugin& plugin = *m_plugin.Get();
-    const std::optional<RZLItemKey> cursor = EventAt(plugin.Events(), m_grid.CurrentRow());
+    const std::optional<RZLItemKey> cursor = m_grid.CurrentEvent();
     RunModal([&](ListEditorViewSettings& settings) {
         switch (command)
         {

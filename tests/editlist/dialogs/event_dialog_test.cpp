@@ -148,6 +148,16 @@ TEST_CASE_FIXTURE(DialogSong, "new events take the channel of the event at the c
         Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == inserted); });
         Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == recorded); });
     }
+
+    // A removal above the cursor that the window has not yet heard of moves the cursor's row, not its event.
+    editor.ChooseTrack(1);
+    Grid().Click(rowOf(kChannelColumn, L"7"), kMessageColumn);
+    for (const int command : {ID_INSERT_EVENT, ID_STEP_RECORDING})
+    {
+        CAPTURE(command);
+        host.Edit([&](host::Song& song) { song.Remove(song.Children(intro).front()); });
+        Open(command, [&](const DialogDriver& dialog) { CHECK(dialog.Text(IDC_CHANNEL) == L"7"s); });
+    }
 }
 
 TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before the block")
