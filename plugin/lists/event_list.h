@@ -54,6 +54,7 @@ public:
     void Clear();
 
 private:
+    // The other half of the list, beside it in this folder: it applies the host's reports to the rows and the tracks.
     friend class ListPatcher;
 
     const std::vector<Row>& CurrentRows();

@@ -7,7 +7,7 @@
 #include "plugin/link/ports.h"
 #include "plugin/link/sink_connection.h"
 #include "plugin/link/timeline.h"
-#include "plugin/notify/list_patcher.h"
+#include "plugin/lists/list_patcher.h"
 #include "plugin/notify/mailbox.h"
 #include "plugin/object/tear_offs.h"
 #include "plugin/text/event_text.h"

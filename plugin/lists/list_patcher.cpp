@@ -1,4 +1,5 @@
-#include "plugin/notify/list_patcher.h"
+// How the host's reports patch the track and event lists: at once within a sink call, or at a drain.
+#include "plugin/lists/list_patcher.h"
 
 #include "support/kit/result.h"
 
