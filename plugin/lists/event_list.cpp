@@ -1,3 +1,4 @@
+// Choosing the track, block and filter of the event list, and answering for its rows by number, key and time.
 #include "plugin/lists/event_list.h"
 
 #include "support/kit/result.h"

@@ -1,3 +1,4 @@
+// Filling a caller's list with the keys of a track's blocks, or with a block's events that pass a filter.
 #include "plugin/lists/key_lists.h"
 
 #include "plugin/lists/track_list.h"

@@ -1,3 +1,4 @@
+// Reading blocks and single rows from the host, and checking the host's order of events that tie.
 #include "plugin/lists/row_reader.h"
 
 #include "support/kit/result.h"

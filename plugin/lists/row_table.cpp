@@ -1,3 +1,4 @@
+// Sorting the rows, finding them by key or by what they were sorted by, and taking them out or renaming them.
 #include "plugin/lists/row_table.h"
 
 #include "plugin/link/timeline.h"

@@ -1,3 +1,4 @@
+// Reading the host's tracks and blocks, and answering for them by index and by key.
 #include "plugin/lists/track_list.h"
 
 #include "plugin/link/brackets.h"

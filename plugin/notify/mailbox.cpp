@@ -1,3 +1,4 @@
+// Queueing the host's reports under the lock, and posting the window once until it takes them.
 #include "plugin/notify/mailbox.h"
 
 #include "support/kit/result.h"
