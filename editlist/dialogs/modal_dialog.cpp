@@ -4,7 +4,7 @@
 #include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/language/resources.h"
-#include "support/window/placement.h"
+#include "support/monitor/placement.h"
 
 namespace editlist
 {

@@ -7,10 +7,10 @@
 #include "support/kit/geometry.h"
 #include "support/kit/text.h"
 #include "support/memory/memory.h"
+#include "support/monitor/placement.h"
 #include "support/msgbox/buttons.h"
 #include "support/msgbox/layout.h"
 #include "support/window/dialog_template.h"
-#include "support/window/placement.h"
 
 #include <commctrl.h>
 

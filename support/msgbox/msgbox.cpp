@@ -4,9 +4,9 @@
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/locale/format.h"
+#include "support/monitor/placement.h"
 #include "support/msgbox/buttons.h"
 #include "support/msgbox/custom_box.h"
-#include "support/window/placement.h"
 
 using namespace msgbox;
 

@@ -2,7 +2,7 @@
 #include "support/settings/placement.h"
 
 #include "support/kit/geometry.h"
-#include "support/window/placement.h"
+#include "support/monitor/placement.h"
 
 namespace
 {

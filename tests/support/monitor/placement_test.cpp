@@ -1,5 +1,5 @@
 #include "support/kit/handle.h"
-#include "support/window/placement.h"
+#include "support/monitor/placement.h"
 #include "tests/kit/test.h"
 
 namespace

@@ -1,5 +1,5 @@
 // Centring a window on another or on its monitor, forcing rectangles onto the desktop, and fixing a placement.
-#include "support/window/placement.h"
+#include "support/monitor/placement.h"
 
 #include "support/kit/gdi.h"
 #include "support/kit/geometry.h"
