@@ -2,7 +2,7 @@
 // Only the checked build writes here; the release build's guards leave it empty.
 //
 // The whole of it is in this header, so that each binary has a trace of its own: a program with the module linked
-// in reads the module's, and listeneditor.dll keeps its own, which nothing outside it reads. Writing takes no lock,
+// in reads the module's, and listeditor.dll keeps its own, which nothing outside it reads. Writing takes no lock,
 // allocates no memory and keeps the thread's last error. A thread takes one of a fixed set of rings at its first
 // failure, and finds it again through a TLS slot, so any thread may fail, one that the binary did not create
 // included. When every ring is taken, the one written least recently goes to the newcomer.
