@@ -1,4 +1,4 @@
-// Tidying typed names and numbers.
+// Tidying typed texts: characters replaced, white space trimmed, and names made ready for use and for menus.
 #pragma once
 
 #include "support/kit/api.h"
