@@ -242,6 +242,11 @@ std::vector<UINT> Owner::Formats(SpreadRange range, UINT message)
     return formats;
 }
 
+void Owner::ChooseColors(UINT message, HDC dc) const
+{
+    SendMessageW(GetParent(m_grid), message, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(m_grid));
+}
+
 Reply<UINT> Owner::SetCell(Cell cell, UINT kind, const void* data)
 {
     return Act([&] { return m_block.setCell(&m_block, cell.row, cell.column, kind, data); });

@@ -3,8 +3,9 @@
 // The rule of re-entry. Any call to the owner may come back to the grid before it returns: destroy it, install other
 // callbacks, change its rows or columns, release its embedded controls, or end the press under way. So:
 // - A question (the row count, a row, a cell, whether a cell may be edited, a column's ideal width, whether a key or a
-//   command is taken, the clipboard formats) answers plainly. A record that a block answers after it was taken out is
-//   dropped here, and the grid reads an answer before it calls again.
+//   command is taken, the clipboard formats, the colours to paint in) answers plainly. A record that a block answers
+//   after it was taken out is dropped here, and the grid reads an answer before it calls again. Every call to the owner
+//   goes through this class; what is only posted to it cannot come back.
 // - Everything else (a notification, storing a cell, a change extent, a command) answers with a Reply, which says
 //   whether the call left the grid intact: not destroyed, and the press that was under way still running. A caller
 //   that goes on relying on either tests that; one that relies on neither says so by discarding the reply
@@ -71,6 +72,8 @@ public:
     bool CanDo(SpreadRange range, UINT message);
     // The clipboard formats that the owner offers or takes for WM_CUT, WM_COPY or WM_PASTE.
     std::vector<UINT> Formats(SpreadRange range, UINT message);
+    // Lets the parent set the text and back colours of `dc`, with WM_CTLCOLORSPREAD or WM_CTLCOLOREDIT.
+    void ChooseColors(UINT message, HDC dc) const;
 
     // The acting calls, which answer repaint flags, or for WM_CUT and WM_COPY an HGLOBAL.
     Reply<UINT> SetCell(Cell cell, UINT kind, const void* data);

@@ -234,8 +234,7 @@ void OnPaint(SpreadInst& grid)
     SelectObject(dc, grid.Font());
     SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    SendMessageW(GetParent(grid.window), WM_CTLCOLORSPREAD, reinterpret_cast<WPARAM>(HDC{dc}),
-                 reinterpret_cast<LPARAM>(grid.window));
+    grid.owner.ChooseColors(WM_CTLCOLORSPREAD, dc);
     SetTextAlign(dc, TA_LEFT | TA_BOTTOM);
 
     CellsPainter cells(grid, dc, dc.Area());
@@ -249,8 +248,7 @@ void OnEraseBackground(SpreadInst& grid, HDC dc)
     if (grid.state == State::Active && !grid.needsErase)
         return;
     SetBkColor(dc, GetSysColor(COLOR_WINDOW));
-    SendMessageW(GetParent(grid.window), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(grid.window));
+    grid.owner.ChooseColors(WM_CTLCOLOREDIT, dc);
     Fill(dc, ClientRect(grid.window), GetBkColor(dc));
 }
 
