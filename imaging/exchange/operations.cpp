@@ -256,7 +256,7 @@ HRESULT Choose(VQXCHG& exchange)
         return E_NOTIMPL;
 
     const bool narrowBlend = code == VQXCHGOP_BLEND && std::is_same_v<T, BYTE>;
-    const Operation operation = narrowBlend ? NarrowBlend(exchange.flags) : kOperations[code].operation;
+    const Operation operation = narrowBlend ? NarrowBlend(exchange.flags) : kOperations[code - VQXCHGOP_COPY].operation;
     exchange.operateOne = operation.one;
     exchange.operateFour = operation.four;
     if (code == VQXCHGOP_KEY || code == VQXCHGOP_KEY_BLEND)
