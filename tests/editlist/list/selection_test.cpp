@@ -269,3 +269,44 @@ TEST_CASE_FIXTURE(SmallSong, "a stored cell goes to the event of its own row")
         PumpMessages();
     }
 }
+
+TEST_CASE_FIXTURE(DialogSong, "a command acts on the selected event when the host has just moved its row")
+{
+    const RZLItemKey d5 = host.GetSong().Children(verse).front();
+    const struct
+    {
+        std::string name;
+        std::function<void()> run;
+    } cases[] = {
+        {"Mark Loop Start",
+         [&] {
+             editor.Command(ID_MARK_LOOP_START);
+             CHECK(Transport().loopStart == 2 * kMeasure);
+         }},
+        {"Mark Loop End",
+         [&] {
+             editor.Command(ID_MARK_LOOP_END);
+             CHECK(Transport().loopEnd == 2 * kMeasure);
+         }},
+        {"Edit Event",
+         [&] {
+             Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+                 dialog.Type(IDC_FIELD2, L"33");
+                 dialog.Press(IDOK);
+             });
+             CHECK(host.EventAt(d5).data[1] == 33);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.name);
+        Grid().Click(RowOf(Grid(), L"D5"), kMessageColumn);
+        // The window has not yet heard of the change when the command comes.
+        host.Edit([&](host::Song& song) { song.Remove(song.Children(intro).front()); });
+        c.run();
+        CHECK(SelectedNotes(Grid()) == L"D5");
+        while (host.Undo())
+            ;
+        PumpMessages();
+    }
+}
