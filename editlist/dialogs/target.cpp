@@ -39,8 +39,9 @@ std::optional<LONG> ChannelForNewEvents(CVqRZLPlugin& plugin, const Target& targ
 {
     if (target.channel || !cursor || !target.block.track || cursor->track != target.block.track)
         return target.channel;
+    // A system-exclusive or meta event has no channel, whatever its record holds there.
     plugin::OwnedEvent event;
-    if (plugin.Host().ReadEvent(*cursor, event) != S_OK || !IsChannel(event.channel))
+    if (plugin.Host().ReadEvent(*cursor, event) != S_OK || (event.kind & RZL_KINDS_LONG) || !IsChannel(event.channel))
         return std::nullopt;
     return event.channel;
 }

@@ -115,6 +115,9 @@ TEST_CASE_FIXTURE(DialogSong, "inserting starts at the selected row, and from wh
 TEST_CASE_FIXTURE(DialogSong, "new events take the channel of the event at the cursor where the track has none")
 {
     host.AddEvent(verse, NoteEvent(2 * kBeat, 65, kBeat, 100, 6));
+    host::Event tempo = TempoEvent(3 * kBeat, 500'000);
+    tempo.channel = 4;  // As a host may leave it in a record that has no channel.
+    host.AddEvent(verse, tempo);
     PumpMessages();
     const auto rowOf = [&](int column, std::wstring_view text) {
         for (int row = 0; row < Grid().RowCount(); ++row)
@@ -133,9 +136,10 @@ TEST_CASE_FIXTURE(DialogSong, "new events take the channel of the event at the c
         std::wstring_view text;
         const wchar_t *inserted, *recorded;
     } cases[] = {
-        {1, kChannelColumn, L"2", L"2", L"2"},      {1, kChannelColumn, L"7", L"7", L"7"},
-        {1, kMessageColumn, L"Sysex", L"1", L"16"}, {2, kMessageColumn, L"Note On", L"10", L"10"},
-        {-1, kChannelColumn, L"2", L"2", L"2"},     {-1, kChannelColumn, L"10", L"1", L"16"},
+        {1, kChannelColumn, L"2", L"2", L"2"},         {1, kChannelColumn, L"7", L"7", L"7"},
+        {1, kMessageColumn, L"Sysex", L"1", L"16"},    {1, kFirstDataColumn, L"120.000 BPM", L"1", L"16"},
+        {2, kMessageColumn, L"Note On", L"10", L"10"}, {-1, kChannelColumn, L"2", L"2", L"2"},
+        {-1, kChannelColumn, L"10", L"1", L"16"},
     };
     for (const auto& [track, column, text, inserted, recorded] : cases)
     {
