@@ -109,6 +109,22 @@ TEST_CASE_FIXTURE(SmallSong, "the selection and the current cell stay on their e
     }
 }
 
+TEST_CASE_FIXTURE(SmallSong, "a time typed into the current cell takes the cursor along with its event")
+{
+    Grid().Click(RowOf(Grid(), L"D5"), kMeasuresColumn);
+    Grid().Click(RowOf(Grid(), L"E5"), kMeasuresColumn, MK_SHIFT);
+    PressKey(VK_F2);
+    REQUIRE(Grid().IsEditing());
+    TypeText(L"3.3.000");
+    PressKey(VK_RETURN);
+    PumpMessages();
+    REQUIRE(editor.Column(kFirstDataColumn) == L"C5|7||E5|D5");
+    CHECK(SelectedNotes(Grid()) == L"E5|D5");
+    CHECK(Grid().Text(Grid().CurrentRow(), kFirstDataColumn) == L"D5");
+    CHECK(CurrentColumn(Grid()) == kMeasuresColumn);
+    CHECK(WindowText(editor.Control(IDC_POSITION)) == L"3.3.000");
+}
+
 TEST_CASE_FIXTURE(DialogSong, "what is deleted after a quantize is what was quantized")
 {
     const RZLItemKey loose = host.AddTrack({NoteEvent(10, 60, 500), ControlEvent(300, 7, 1), NoteEvent(700, 62, 100),
