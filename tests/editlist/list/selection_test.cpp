@@ -289,10 +289,14 @@ TEST_CASE_FIXTURE(SmallSong, "a stored cell goes to the event of its own row")
 TEST_CASE_FIXTURE(DialogSong, "a command acts on the selected event when the host has just moved its row")
 {
     const RZLItemKey d5 = host.GetSong().Children(verse).front();
+    constexpr int kOffBeat = 7;
+    const RZLItemKey loose = host.AddEvent(verse, NoteEvent(2 * kBeat + kOffBeat, 66, kBeat));
+    PumpMessages();
     const struct
     {
         std::string name;
         std::function<void()> run;
+        std::wstring_view chosen = L"D5";
     } cases[] = {
         {"Mark Loop Start",
          [&] {
@@ -312,15 +316,28 @@ TEST_CASE_FIXTURE(DialogSong, "a command acts on the selected event when the hos
              });
              CHECK(host.EventAt(d5).data[1] == 33);
          }},
+        {"Quantize the selection",
+         [&] {
+             Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
+                 dialog.Choose(IDC_RESOLUTION, L"8th Note");
+                 dialog.Check(IDC_QUANTIZE_STARTS, true);
+                 dialog.Check(IDC_QUANTIZE_DURATIONS, false);
+                 dialog.Check(IDC_NOTES_ONLY, true);
+                 dialog.Check(IDC_SELECTION_ONLY, true);
+                 dialog.Press(IDOK);
+             });
+             CHECK(host.EventAt(loose).start == 2 * kBeat);
+         },
+         L"F#5"},
     };
     for (const auto& c : cases)
     {
         CAPTURE(c.name);
-        Grid().Click(RowOf(Grid(), L"D5"), kMessageColumn);
+        Grid().Click(RowOf(Grid(), c.chosen), kMessageColumn);
         // The window has not yet heard of the change when the command comes.
         host.Edit([&](host::Song& song) { song.Remove(song.Children(intro).front()); });
         c.run();
-        CHECK(SelectedNotes(Grid()) == L"D5");
+        CHECK(SelectedNotes(Grid()) == c.chosen);
         while (host.Undo())
             ;
         PumpMessages();
