@@ -81,7 +81,7 @@ void SetKind(CVqRZLPlugin& plugin, RZLMidiEvent& event, RZLEventKind kind)
 {
     event.kind = kind;
     std::ranges::copy(InfoOf(kind).firstValues, event.data);
-    event.duration = kind == RZL_KIND_NOTE_ON ? static_cast<LONG>(plugin.Time().TimeAt(1, 2, 0).value_or(0)) : 0;
+    event.duration = kind == RZL_KIND_NOTE_ON ? static_cast<LONG>(plugin.Time().FirstBeatLength().value_or(0)) : 0;
 }
 
 std::vector<BYTE> SubTypesOf(RZLEventKind kind)

@@ -51,7 +51,7 @@ constexpr LONG kNoPortId = 0;
 LONGLONG ReadWholeNoteLength(CVqRZLPlugin& plugin)
 {
     const LONGLONG length = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
-    return length != 0 ? length : plugin.Time().TimeAt(2, 1, 0).value_or(0);
+    return length != 0 ? length : plugin.Time().FirstMeasureLength().value_or(0);
 }
 
 LONG ToDuration(LONGLONG length)

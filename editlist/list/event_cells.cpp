@@ -54,7 +54,8 @@ std::vector<GridColumn> EventColumns()
 {
     // The widest time code the column shows: a day's hours, and the last minute, second and frame of 30 a second.
     constexpr DWORD kTimeCodeFrameRate = 30;
-    wchar_t timeCode[32], message[MAX_PATH];
+    constexpr size_t kTimeCodeLength = 32;  // Room for that time code in any language's form.
+    wchar_t timeCode[kTimeCodeLength], message[MAX_PATH];
     FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), position::kHoursPerDay, position::kMinutesPerHour - 1,
                position::kSecondsPerMinute - 1, kTimeCodeFrameRate - 1);
     MidiEventText_GetLongestMessageName(message);

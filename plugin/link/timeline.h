@@ -24,6 +24,9 @@ public:
 
     // Measures and beats count from 1. The result is in the host's unit.
     std::optional<LONGLONG> TimeAt(LONG measure, LONG beat, LONG tick) const;
+    // The lengths of the song's first beat and first measure: where the second of each begins.
+    std::optional<LONGLONG> FirstBeatLength() const { return TimeAt(1, 2, 0); }
+    std::optional<LONGLONG> FirstMeasureLength() const { return TimeAt(2, 1, 0); }
     std::optional<LONG> MeasureAt(LONGLONG absolute, RZLTimeUnit unit = RZL_TIME_HOST) const;
 
 private:
