@@ -44,6 +44,19 @@ std::wstring SelectedNotes(const GridDriver& grid)
     return notes;
 }
 
+// Quantizes the starts of the selected notes to eighths, through the dialog.
+void QuantizeSelectedNotesToEighths(const DialogSong& song)
+{
+    song.Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
+        dialog.Choose(IDC_RESOLUTION, L"8th Note");
+        dialog.Check(IDC_QUANTIZE_STARTS, true);
+        dialog.Check(IDC_QUANTIZE_DURATIONS, false);
+        dialog.Check(IDC_NOTES_ONLY, true);
+        dialog.Check(IDC_SELECTION_ONLY, true);
+        dialog.Press(IDOK);
+    });
+}
+
 }  // namespace
 
 TEST_CASE_FIXTURE(SmallSong, "the selection and the current cell stay on their events when the host moves rows")
@@ -135,14 +148,7 @@ TEST_CASE_FIXTURE(DialogSong, "what is deleted after a quantize is what was quan
     Grid().Click(2, kMessageColumn, MK_CONTROL);
 
     // To the eighth, the second note goes after the system-exclusive message.
-    Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
-        dialog.Choose(IDC_RESOLUTION, L"8th Note");
-        dialog.Check(IDC_QUANTIZE_STARTS, true);
-        dialog.Check(IDC_QUANTIZE_DURATIONS, false);
-        dialog.Check(IDC_NOTES_ONLY, true);
-        dialog.Check(IDC_SELECTION_ONLY, true);
-        dialog.Press(IDOK);
-    });
+    QuantizeSelectedNotesToEighths(*this);
     SetFocus(Grid());
     PressKey(VK_DELETE);
     PumpMessages();
@@ -318,14 +324,7 @@ TEST_CASE_FIXTURE(DialogSong, "a command acts on the selected event when the hos
          }},
         {"Quantize the selection",
          [&] {
-             Open(ID_QUANTIZE, [&](const DialogDriver& dialog) {
-                 dialog.Choose(IDC_RESOLUTION, L"8th Note");
-                 dialog.Check(IDC_QUANTIZE_STARTS, true);
-                 dialog.Check(IDC_QUANTIZE_DURATIONS, false);
-                 dialog.Check(IDC_NOTES_ONLY, true);
-                 dialog.Check(IDC_SELECTION_ONLY, true);
-                 dialog.Press(IDOK);
-             });
+             QuantizeSelectedNotesToEighths(*this);
              CHECK(host.EventAt(loose).start == 2 * kBeat);
          },
          L"F#5"},
