@@ -27,6 +27,9 @@ LRESULT EventGrid::OnNotify(SpreadNotify& notify)
     case SPN_BEGINEDIT: return OnBeginEdit(notify.row, notify.column);
     case SPN_DBLCLK: return EditCell(KeyAt(notify.row), notify.column);
     case SPN_COMMITTED: Send(SPM_REDRAWCELL, notify.row, MAKELONG(notify.column, TRUE)); return 0;
+    // The focus comes back from the in-place edit as it closes, however it closed. Until the selection that the edit
+    // held back is put on its events again, the rows highlighted are not those that a command would act on.
+    case SPN_SETFOCUS: PutBack(); return 0;
     case SPN_RCLICK:
     case SPN_CONTEXTMENU: OnContextMenu(notify); return 0;
     case SPN_ROWLINE: return notify.column = EndsMeasure(notify.row);
@@ -244,11 +247,16 @@ bool EventGrid::EditCell(const std::optional<RZLItemKey>& key, int column)
     return editor != CellEditor::None;
 }
 
+void EventGrid::PutBack()
+{
+    if (m_behind && !IsInUse())
+        ShowCurrentRows();
+}
+
 void EventGrid::BringUpToDate()
 {
     m_owner.CatchUp();
-    if (m_behind && !IsInUse())
-        ShowCurrentRows();
+    PutBack();
 }
 
 GridPlace EventGrid::Place() const

@@ -74,6 +74,8 @@ private:
     bool EditCell(const std::optional<RZLItemKey>& key, int column);
     std::optional<RZLItemKey> KeyAt(int row) const;
 
+    // Puts the selection that an edit or a drag held back on its events, once neither is under way.
+    void PutBack();
     void BringUpToDate();
     GridPlace Place() const;
     void Put(const GridPlace& place) const;

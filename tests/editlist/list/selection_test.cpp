@@ -342,3 +342,40 @@ TEST_CASE_FIXTURE(DialogSong, "a command acts on the selected event when the hos
         PumpMessages();
     }
 }
+
+TEST_CASE_FIXTURE(SmallSong, "the selection goes back to its events once an edit that held it back closes")
+{
+    const RZLItemKey d5 = host.GetSong().Children(verse).front();
+    const struct
+    {
+        std::string name;
+        UINT key;
+    } cases[] = {{"the edit is cancelled", VK_ESCAPE}, {"the edit is closed with its text unchanged", VK_RETURN}};
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.name);
+        Grid().Click(RowOf(Grid(), L"D5"), kVelocityColumn);
+        PressKey(VK_F2);
+        REQUIRE(Grid().IsEditing());
+
+        // The current event moves below the other while its cell is open, which keeps the cursor in its row.
+        host::Event moved = host.EventAt(d5);
+        moved.start = 3 * kBeat;
+        host.Edit([&](host::Song& song) { song.Modify(d5, moved); });
+        PumpMessages();
+        REQUIRE(Grid().IsEditing());
+        REQUIRE(editor.Column(kFirstDataColumn) == L"C5|7||E5|D5");
+
+        PressKey(c.key);
+        PumpMessages();
+        CHECK(!Grid().IsEditing());
+        CHECK(SelectedNotes(Grid()) == L"D5");
+        CHECK(Grid().Text(Grid().CurrentRow(), kFirstDataColumn) == L"D5");
+        CHECK(CurrentColumn(Grid()) == kVelocityColumn);
+        CHECK(WindowText(editor.Control(IDC_POSITION)) == Grid().Text(Grid().CurrentRow(), kMeasuresColumn));
+
+        while (host.Undo())
+            ;
+        PumpMessages();
+    }
+}
