@@ -27,8 +27,13 @@ protected:
     void Check(int id, bool checked) const { CheckDlgButton(m_window, id, checked ? BST_CHECKED : BST_UNCHECKED); }
 
     // A field whose text was refused as the focus left it notes so. The click that takes the focus to a button is
-    // the one that presses it: that press is refused too, so that the user sees the field's value shown again.
-    void NoteLeftField(bool refused) { m_refusedFor = refused ? GetFocus() : nullptr; }
+    // the one that presses it: that press is refused too, so that the user sees the field's value shown again. Tab
+    // only moves the focus, and a press that follows it comes after the value was seen.
+    void NoteLeftField(bool refused)
+    {
+        const bool byTab = GetKeyState(VK_TAB) < 0;
+        m_refusedFor = refused && !byTab ? GetFocus() : nullptr;
+    }
     // Whether a button's press comes of a refusal noted last, which it uses up.
     bool IsPressRefused(int button)
     {

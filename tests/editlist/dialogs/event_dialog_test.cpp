@@ -260,6 +260,23 @@ TEST_CASE_FIXTURE(DialogSong, "a click on OK that a field refuses as it loses th
         CHECK(!dialog.IsOpen());
     });
     CHECK(host.EventsOf(intro).front().data[1] == 99);
+
+    // Tab only moves the focus: the field is heard and shows its value, and OK, pressed after that, stores.
+    Open(ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+        BeepCounter beeps;
+        dialog.Type(IDC_FIELD2, L"1a2");
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        const BYTE tabState = std::exchange(keys[VK_TAB], BYTE{0x80});
+        SetKeyboardState(keys);
+        SetFocus(dialog.Control(IDOK));
+        keys[VK_TAB] = tabState;
+        SetKeyboardState(keys);
+        CHECK(beeps.Take() == 1);
+        dialog.Press(IDOK);
+        CHECK(!dialog.IsOpen());
+    });
+    CHECK(host.EventsOf(intro).front().data[1] == 99);
 }
 
 TEST_CASE_FIXTURE(DialogSong, "Edit Event is heard where the row has nothing to edit, and opens no dialog")
