@@ -2,6 +2,7 @@
 #include "controls/spinner/glyphs.h"
 
 #include "controls/value/shapes.h"
+#include "support/kit/enum_table.h"
 
 #include <span>
 #include <string_view>
@@ -68,14 +69,25 @@ constexpr std::string_view kLargeMagnifier[] = {
 };
 // clang-format on
 
-// In the order of Glyph.
-constexpr std::span<const std::string_view> kPictures[] = {kPlus, kMinus, kSmallMagnifier, kLargeMagnifier};
+struct Picture
+{
+    Glyph glyph;
+    std::span<const std::string_view> rows;
+};
+
+constexpr Picture kPictures[] = {
+    {Glyph::Plus, kPlus},
+    {Glyph::Minus, kMinus},
+    {Glyph::SmallMagnifier, kSmallMagnifier},
+    {Glyph::LargeMagnifier, kLargeMagnifier},
+};
+static_assert(RunsThrough(kPictures, Glyph::Plus, Glyph::LargeMagnifier, &Picture::glyph));
 
 }  // namespace
 
 void DrawGlyph(HDC dc, const RECT& button, Glyph glyph, bool enabled, int ink)
 {
-    const auto rows = kPictures[static_cast<int>(glyph)];
+    const auto rows = kPictures[static_cast<int>(glyph)].rows;
     const value::PaintScope scope(dc, value::Inset(button, kButtonMargin));
     int y = button.top + (Height(button) - static_cast<int>(rows.size())) / 2;
     for (const std::string_view row : rows)

@@ -3,6 +3,7 @@
 
 #include "support/file/folder.h"
 #include "support/kit/codes.h"
+#include "support/kit/enum_table.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/path/path_text.h"
@@ -15,15 +16,16 @@ namespace
 
 constexpr wchar_t kSharedComponentsValue[] = L"SharedComponentsFolder";
 
-// In the order of VQSPECIALFOLDER.
-constexpr struct
+constexpr struct SpecialFolder
 {
+    VQSPECIALFOLDER folder;
     const wchar_t* value;
     const wchar_t* defaultName;
 } kSpecialFolders[] = {
-    {L"QuillonThemesFolder", L"Quillon Themes"},
-    {L"AudioTransitionsFolder", L"Revez Azezadizada"},
+    {VQFOLDER_THEMES, L"QuillonThemesFolder", L"Quillon Themes"},
+    {VQFOLDER_AUDIO_TRANSITIONS, L"AudioTransitionsFolder", L"Revez Azezadizada"},
 };
+static_assert(RunsThrough(kSpecialFolders, VQFOLDER_THEMES, VQFOLDER_AUDIO_TRANSITIONS, &SpecialFolder::folder));
 
 bool IsKnown(VQSPECIALFOLDER folder)
 {
