@@ -2,7 +2,6 @@
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"
 #include "support/language/resources.h"
-#include "support/settings/language_setting.h"
 #include "tests/kit/files.h"
 #include "tests/kit/guarded_buffer.h"
 #include "tests/kit/test.h"
@@ -255,15 +254,4 @@ TEST_CASE("the ring is as long as asked, but never shorter than two of its longe
         CHECK(VqLang_Open(&none, GetModuleHandleW(nullptr), 0, huge) == E_OUTOFMEMORY);
         CHECK(none == nullptr);
     }
-}
-
-TEST_CASE("an application's language is kept in the registry by version")
-{
-    LANGID language = 0;
-    CHECK(VqLang_SaveUserLCIDMetric(L"Tester", 0x0203FFFF, LCID_JAPANESE));
-    CHECK(!VqLang_LoadUserLCIDMetric(L"Tester", 0x02040000, &language));
-    CHECK(VqLang_LoadUserLCIDMetric(L"Tester", 0x02030000, &language));
-    CHECK(language == LCID_JAPANESE);
-    CHECK(RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Orva Soundworks\\Tester\\2.3\\Lang") == ERROR_SUCCESS);
-    CHECK(!VqLang_SaveUserLCIDMetric(std::wstring(240, L'x').c_str(), 0, LCID_GERMAN));
 }

@@ -1,4 +1,6 @@
 #include "support/kit/codes.h"
+#include "support/language/language.h"
+#include "support/settings/language_setting.h"
 #include "support/settings/placement.h"
 #include "support/settings/settings.h"
 #include "tests/kit/guarded_buffer.h"
@@ -183,4 +185,15 @@ TEST_CASE_FIXTURE(Settings, "a window comes back where it was, but never minimis
     VqSetMetricBinary(metric, 1, &lost, sizeof lost);
     CHECK(VqLoadWindowPlacement(metric, 1, VQPLACEMENT_RESTORE_OR_DEFAULT, &lost) == S_FALSE);
     CHECK(VqWindowPlacement(window, metric, 1, VQPLACEMENTACTION(3)) == E_FAIL);
+}
+
+TEST_CASE("an application's language is kept in the registry by version")
+{
+    LANGID language = 0;
+    CHECK(VqLang_SaveUserLCIDMetric(L"Tester", 0x0203FFFF, LCID_JAPANESE));
+    CHECK(!VqLang_LoadUserLCIDMetric(L"Tester", 0x02040000, &language));
+    CHECK(VqLang_LoadUserLCIDMetric(L"Tester", 0x02030000, &language));
+    CHECK(language == LCID_JAPANESE);
+    CHECK(RegDeleteKeyW(HKEY_LOCAL_MACHINE, L"Software\\Orva Soundworks\\Tester\\2.3\\Lang") == ERROR_SUCCESS);
+    CHECK(!VqLang_SaveUserLCIDMetric(std::wstring(240, L'x').c_str(), 0, LCID_GERMAN));
 }
