@@ -5,8 +5,10 @@
 #include "controls/spread/commands.h"
 #include "controls/spread/grid.h"
 #include "support/kit/text.h"
+#include "support/platform/platform.h"
 
 #include <algorithm>
+#include <string>
 
 namespace spread
 {
@@ -184,9 +186,20 @@ void GetCell(SpreadInst& grid, SpreadCellInfo& info)
     info.filled = 1;
 }
 
+// The record's text is as long as it says, and the owner is handed it terminated. One with a NUL within it can be no
+// cell's text: it is refused as the owner refuses any other that is no value, with the beep, and the cell stays.
 void SetCell(SpreadInst& grid, const SpreadCellInfo& info)
 {
-    grid.StoreCell({info.row, info.column}, info.purpose, info.text);
+    const Cell cell{info.row, info.column};
+    if (!info.text)
+        return grid.StoreCell(cell, info.purpose, nullptr);
+    const std::wstring text(info.text, info.length);
+    if (text.find(L'\0') != text.npos)
+    {
+        VqBeep(VQBEEP_DEFAULT);
+        return grid.RepaintCells(RangeOf(cell));
+    }
+    grid.StoreCell(cell, info.purpose, text.c_str());
 }
 
 int MayEdit(SpreadInst& grid, const SpreadCellInfo& info)

@@ -51,6 +51,8 @@ protected:
     {
         if (code == EN_KILLFOCUS)
             NoteLeftField(!m_fields.Take(id));
+        else if (code == EN_MAXTEXT || code == EN_CHANGE)
+            m_fields.Notice(id, code);
         else if (code == CBN_SELCHANGE && id == IDC_SUB_TYPE)
             OnSubTypeChosen();
     }

@@ -3,6 +3,7 @@
 
 #include "editlist/common/channels.h"
 #include "editlist/common/refusal.h"
+#include "editlist/common/typed_text.h"
 #include "plugin/text/event_values.h"
 #include "resources/dialog_ids.h"
 #include "resources/strings/list.h"
@@ -16,10 +17,31 @@ namespace editlist
 namespace
 {
 
-constexpr std::pair<int, EventFieldFlags> kControls[] = {
-    {IDC_START, kFieldStart}, {IDC_CHANNEL, kFieldChannel}, {IDC_FIELD1, kField1},    {IDC_FIELD2, kField2},
-    {IDC_FIELD3, kField3},    {IDC_FIELD4, kField4},        {IDC_META_TEXT, kField4},
+// The most characters that a field takes. A meta event's text is cut to what the song keeps of it instead.
+constexpr size_t kLongestStart = 64;
+constexpr size_t kLongestChannel = 8;
+constexpr size_t kLongestData = 32;
+constexpr size_t kAnyLength = SIZE_MAX;
+
+struct FieldControl
+{
+    int control;
+    EventFieldFlags field;
+    size_t longest;
 };
+
+constexpr FieldControl kControls[] = {
+    {IDC_START, kFieldStart, kLongestStart}, {IDC_CHANNEL, kFieldChannel, kLongestChannel},
+    {IDC_FIELD1, kField1, kLongestData},     {IDC_FIELD2, kField2, kLongestData},
+    {IDC_FIELD3, kField3, kLongestData},     {IDC_FIELD4, kField4, kLongestData},
+    {IDC_META_TEXT, kField4, kAnyLength},
+};
+
+const FieldControl* ControlOf(int control)
+{
+    const auto entry = std::ranges::find(kControls, control, &FieldControl::control);
+    return entry == std::end(kControls) ? nullptr : entry;
+}
 
 using FieldText = event_text::Meta::TextBuffer;
 
@@ -77,30 +99,46 @@ HRESULT StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags fi
 
 void EventFields::Show() const
 {
-    for (const auto& [control, field] : kControls)
-        Show(control, field);
+    for (const FieldControl& entry : kControls)
+        Show(entry.control, entry.field);
     Edit_SetReadOnly(GetDlgItem(m_dialog, IDC_CHANNEL), m_target.channel.has_value());
 }
 
-bool EventFields::Take(int control) const
+bool EventFields::Take(int control)
 {
-    const auto entry = std::ranges::find(kControls, control, &std::pair<int, EventFieldFlags>::first);
+    const FieldControl* entry = ControlOf(control);
     const HWND edit = GetDlgItem(m_dialog, control);
-    if (entry == std::end(kControls) || !edit || !(GetWindowStyle(edit) & WS_VISIBLE))
+    if (!entry || !edit || !(GetWindowStyle(edit) & WS_VISIBLE))
         return true;
-    FieldText text{};
-    GetWindowTextW(edit, text.data(), text.size());
-    const HRESULT answer = HeardIfRefused(StoreField(m_plugin, m_event, entry->second, text.data(), m_target.start));
-    Show(control, entry->second);
+    const std::wstring text = TypedText(edit);
+    const bool fits = !std::erase(m_overfilled, control) && FitsField(edit, text, entry->longest);
+    const HRESULT answer =
+        HeardIfRefused(fits ? StoreField(m_plugin, m_event, entry->field, text.c_str(), m_target.start) : kTextRefused);
+    Show(control, entry->field);
     return answer != kTextRefused;
 }
 
-bool EventFields::TakeAll() const
+bool EventFields::TakeAll()
 {
     bool allTaken = true;
-    for (const auto& [control, field] : kControls)
-        allTaken &= Take(control);
+    for (const FieldControl& entry : kControls)
+        allTaken &= Take(entry.control);
     return allTaken;
+}
+
+void EventFields::Notice(int control, UINT code)
+{
+    const FieldControl* entry = ControlOf(control);
+    if (!entry || entry->longest == kAnyLength)
+        return;
+
+    // An edit control cuts what is pasted to its limit, and says so; that text is then no longer what was typed. It
+    // is again once the field has room to spare.
+    const HWND edit = GetDlgItem(m_dialog, control);
+    if (code == EN_MAXTEXT && std::ranges::count(m_overfilled, control) == 0)
+        m_overfilled.push_back(control);
+    else if (code == EN_CHANGE && static_cast<size_t>(GetWindowTextLengthW(edit)) < LimitOf(edit))
+        std::erase(m_overfilled, control);
 }
 
 void EventFields::Show(int control, EventFieldFlags field) const

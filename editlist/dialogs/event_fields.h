@@ -27,10 +27,13 @@ public:
 
     void Show() const;
 
-    // Stores what a control holds, and has it show what came of that; a refused text is heard, and false. Hidden
-    // fields and other controls are ignored.
-    bool Take(int control) const;
-    bool TakeAll() const;
+    // Stores what a control holds, and has it show what came of that; a refused text is heard, and false. So is a
+    // text longer than the field takes. Hidden fields and other controls are ignored.
+    bool Take(int control);
+    bool TakeAll();
+
+    // Follows an edit control's notification of its text.
+    void Notice(int control, UINT code);
 
 private:
     void Show(int control, EventFieldFlags field) const;
@@ -39,6 +42,7 @@ private:
     RZLMidiEvent& m_event;
     const Target& m_target;
     HWND m_dialog = nullptr;
+    std::vector<int> m_overfilled;  // The fields whose text their control has cut.
 };
 
 }  // namespace editlist

@@ -120,6 +120,8 @@ private:
         default:
             if (code == EN_KILLFOCUS)
                 NoteLeftField(!m_fields.Take(id));
+            else if (code == EN_MAXTEXT || code == EN_CHANGE)
+                m_fields.Notice(id, code);
         }
     }
 

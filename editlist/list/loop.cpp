@@ -2,6 +2,7 @@
 #include "editlist/list/loop.h"
 
 #include "editlist/common/refusal.h"
+#include "editlist/common/typed_text.h"
 #include "resources/list_ids.h"
 #include "support/window/window_text.h"
 
@@ -55,10 +56,11 @@ void ShowLoop(HWND dialog, CVqRZLPlugin& plugin, HWND except)
 
 void TakeLoopField(HWND dialog, CVqRZLPlugin& plugin, int field)
 {
-    wchar_t text[50] = L"";
-    GetDlgItemTextW(dialog, field, text, std::size(text));
+    constexpr size_t kLongestText = 50;
+    const HWND edit = GetDlgItem(dialog, field);
+    const std::wstring text = TypedText(edit);
     MeasureBeatTick typed;
-    if (MidiEventText_ParseMBT(typed, text, false) != S_OK)
+    if (!FitsField(edit, text, kLongestText) || MidiEventText_ParseMBT(typed, text.c_str(), false) != S_OK)
         SignalRefusal();
     else if (const auto time = plugin.Time().TimeAt(typed.measure, typed.beat, typed.tick))
     {

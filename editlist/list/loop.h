@@ -24,7 +24,8 @@ struct Loop
 
 void ShowLoop(HWND dialog, CVqRZLPlugin& plugin, HWND except = nullptr);
 
-// Hands the host what was typed into one of the fields. Text that is no time is refused, and the loop stays.
+// Hands the host what was typed into one of the fields. Text that is no time, or longer than the field takes, is
+// refused, and the loop stays.
 void TakeLoopField(HWND dialog, CVqRZLPlugin& plugin, int field);
 
 // Writes a time as measures, beats and ticks into a control.

@@ -11,14 +11,16 @@ namespace plugin
 namespace
 {
 
-// S_FALSE for a track without a name.
+// S_FALSE for a track without a name, and for one that the song's code page cannot hold: the track's record has the
+// name all the same, and a name event would have another.
 HRESULT MakeTrackNameEvent(const RZLTrackInfo& track, OwnedEvent& event)
 {
     event.kind = RZL_KIND_META;
     event.port = track.port;
     event.channel = track.channel;
     event.timeUnit = RZL_TIME_HOST;
-    return MidiEventText_SetMetaText(event, RZL_META_TRACK_NAME, track.name);
+    const HRESULT named = MidiEventText_SetMetaText(event, RZL_META_TRACK_NAME, track.name);
+    return named == kTextRefused ? S_FALSE : named;
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ HRESULT MidiEventText_ParsePitchBend(RZLMidiEvent& event, EventFieldFlags flags,
 HRESULT MidiEventText_ParseNoteName(BYTE& note, const wchar_t* text);
 
 // Give an event of the meta kind new long data of `type`, and free the old. The first reads a sequence number, a
-// channel prefix, a tempo in BPM or a time signature; the second stores up to 255 bytes in the ANSI code page.
+// channel prefix, a tempo in BPM or a time signature; the second stores up to 255 bytes in the ANSI code page, and
+// refuses a text with a character that the code page cannot hold exactly.
 HRESULT MidiEventText_ParseMetaData(RZLMidiEvent& event, BYTE type, const wchar_t* text);
 HRESULT MidiEventText_SetMetaText(RZLMidiEvent& event, BYTE type, const wchar_t* text);

@@ -71,4 +71,9 @@ struct Meta
     std::wstring_view Text(TextBuffer& buffer) const;
 };
 
+// As much of a text as fits `bytes` in `codePage`, whole characters dropped from its end, so that none of two bytes is
+// cut in half. Gives the count of bytes written, or nothing when a character kept has no bytes of its own there: the
+// default character or a look-alike in its place would make it another text.
+std::optional<size_t> ToCodePage(UINT codePage, std::wstring_view text, std::span<char> bytes);
+
 }  // namespace event_text

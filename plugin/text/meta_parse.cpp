@@ -117,21 +117,45 @@ HRESULT MidiEventText_SetMetaText(RZLMidiEvent& event, BYTE type, const wchar_t*
 
     // Storing the shown text again would lose whatever of a longer one is not shown.
     Meta::TextBuffer shown;
-    std::wstring_view typed = std::wstring_view(text).substr(0, kLongestStoredText);
+    const std::wstring_view typed = std::wstring_view(text).substr(0, kLongestStoredText);
     if (typed == Present(event, type).Text(shown).substr(0, kLongestStoredText))
         return S_FALSE;
 
-    // Characters are dropped whole, so that none of two bytes is cut in half.
+    // The song keeps its texts in the system's code page, as the formatters read them back.
     BYTE bytes[kLongestStoredText + 1];
-    for (; !typed.empty(); typed.remove_suffix(1))
-    {
-        const size_t count = WideCharToMultiByte(CP_ACP, 0, typed.data(), static_cast<int>(typed.size()),
-                                                 reinterpret_cast<char*>(bytes), kLongestStoredText, nullptr, nullptr);
-        if (count > 0)
-        {
-            bytes[count] = 0;
-            return Store(event, type, {bytes, count + 1});
-        }
-    }
-    return S_FALSE;
+    const auto count = ToCodePage(GetACP(), typed, std::span(reinterpret_cast<char*>(bytes), kLongestStoredText));
+    if (!count)
+        return kTextRefused;
+    if (*count == 0)
+        return S_FALSE;
+    bytes[*count] = 0;
+    return Store(event, type, {bytes, *count + 1});
 }
+
+namespace event_text
+{
+
+std::optional<size_t> ToCodePage(UINT codePage, std::wstring_view text, std::span<char> bytes)
+{
+    // Unicode holds every character; there a lone half of a surrogate pair is what cannot be stored.
+    const bool isUnicode = codePage == CP_UTF8;
+    const DWORD flags = isUnicode ? WC_ERR_INVALID_CHARS : WC_NO_BEST_FIT_CHARS;
+    for (;; text.remove_suffix(1))
+    {
+        if (text.empty())
+            return 0;
+        // A text cut short may end in the first half of a pair, which is no character.
+        if (IS_HIGH_SURROGATE(text.back()))
+            continue;
+        BOOL usedDefault = FALSE;
+        const int count =
+            WideCharToMultiByte(codePage, flags, text.data(), static_cast<int>(text.size()), bytes.data(),
+                                static_cast<int>(bytes.size()), nullptr, isUnicode ? nullptr : &usedDefault);
+        if (count > 0)
+            return usedDefault ? std::nullopt : std::optional<size_t>(count);
+        if (GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+            return std::nullopt;
+    }
+}
+
+}  // namespace event_text

@@ -1,4 +1,5 @@
 #include "tests/controls/spread/sheet.h"
+#include "tests/kit/beeps.h"
 #include "tests/kit/guarded_buffer.h"
 
 using namespace sheet;
@@ -131,7 +132,26 @@ TEST_CASE("Spread: cells are read and stored through the owner")
     CHECK(reinterpret_cast<const SpreadRow*>(s.Send(SPM_GETROW, -1))->data == 1012);
     CHECK_FALSE(reinterpret_cast<const SpreadRow*>(s.Send(SPM_GETROW, 100))->present);
 
-    SpreadCellInfo info{.row = 5, .column = 1, .text = L"new"};
+    // The record's text is as long as it says; one with a NUL within it is no text of a cell, and is heard.
+    const struct
+    {
+        std::wstring_view text;
+        UINT length;
+        std::string heard;
+    } cases[] = {
+        {L"new", 3, "set@5,1=new"}, {L"600", 2, "set@5,1=60"}, {L"60\0x"sv, 2, "set@5,1=60"},
+        {L"", 0, "set@5,1="},       {L"60\0x"sv, 4, ""},       {L"\0"sv, 1, ""},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.length);
+        BeepCounter beeps;
+        SpreadCellInfo cell{.row = 5, .column = 1, .text = c.text.data(), .length = c.length};
+        s.Send(SPM_SETCELL, 0, &cell);
+        CHECK(s.Heard() == c.heard);
+        CHECK(beeps.Take() == c.heard.empty());
+    }
+    SpreadCellInfo info{.row = 5, .column = 1, .text = L"new", .length = 3};
     s.Send(SPM_SETCELL, 0, &info);
     s.Send(SPM_SETCURRENTDATA, SPP_EDIT, L"here");
     CHECK(s.Heard() == "set@5,1=new set@12,3=here");

@@ -193,18 +193,31 @@ TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before
 
 TEST_CASE_FIXTURE(DialogSong, "a field refuses text that is no value of it, is heard, and shows its value again")
 {
+    // A start takes 64 characters, a channel 8 and a data field 32: one more, and the text is not cut but refused.
+    const auto padded = [](std::wstring text, size_t length) { return text.append(length - text.size(), L' '); };
     const struct
     {
         const wchar_t* kind;
         int field;
-        const wchar_t* typed;
+        std::wstring typed;
     } cases[] = {
-        {L"Note On", IDC_FIELD1, L"H9"},       {L"Note On", IDC_FIELD1, L"C#-1"},
-        {L"Note On", IDC_FIELD2, L"-5"},       {L"Note On", IDC_FIELD2, L"1a2"},
-        {L"Note On", IDC_FIELD4, L"0.1.000x"}, {L"Note On", IDC_START, L"soon"},
-        {L"Note On", IDC_START, L"-2"},        {L"Note On", IDC_CHANNEL, L"ch 5"},
-        {L"Note On", IDC_CHANNEL, L"-5"},      {L"Pitch Bend", IDC_FIELD1, L"--5"},
-        {L"Packed NRPN", IDC_FIELD3, L"3 4"},  {L"Control Change", IDC_FIELD2, L"+9"},
+        {L"Note On", IDC_FIELD1, L"H9"},
+        {L"Note On", IDC_FIELD1, L"C#-1"},
+        {L"Note On", IDC_FIELD2, L"-5"},
+        {L"Note On", IDC_FIELD2, L"1a2"},
+        {L"Note On", IDC_FIELD4, L"0.1.000x"},
+        {L"Note On", IDC_START, L"soon"},
+        {L"Note On", IDC_START, L"-2"},
+        {L"Note On", IDC_CHANNEL, L"ch 5"},
+        {L"Note On", IDC_CHANNEL, L"-5"},
+        {L"Pitch Bend", IDC_FIELD1, L"--5"},
+        {L"Packed NRPN", IDC_FIELD3, L"3 4"},
+        {L"Control Change", IDC_FIELD2, L"+9"},
+        {L"Note On", IDC_START, padded(L"2.1.000", 65)},
+        {L"Note On", IDC_CHANNEL, padded(L"5", 9)},
+        {L"Note On", IDC_FIELD2, padded(L"90", 33)},
+        {L"Note On", IDC_FIELD4, padded(L"0.2.000", 33)},
+        {L"Packed NRPN", IDC_FIELD1, padded(L"7", 33)},
     };
     Open(ID_INSERT_EVENT, [&](const DialogDriver& dialog) {
         for (const auto& [kind, field, typed] : cases)
@@ -227,6 +240,15 @@ TEST_CASE_FIXTURE(DialogSong, "a field refuses text that is no value of it, is h
             CHECK(dialog.Fields() == before);
             CHECK(Contents() == song);
         }
+
+        dialog.Choose(IDC_KIND, L"Note On");
+        BeepCounter beeps;
+        for (const auto& [field, length, typed] : {std::tuple(IDC_START, 64, L"2.1.000"),
+                                                   std::tuple(IDC_CHANNEL, 8, L"5"), std::tuple(IDC_FIELD2, 32, L"90")})
+            dialog.Type(field, padded(typed, length));
+        SetFocus(dialog.Control(IDC_START));
+        CHECK(beeps.Take() == 0);
+        CHECK(dialog.Fields() == L"2.1.000 5 60 90 0 0.1.000"s);
     });
 }
 

@@ -241,6 +241,53 @@ TEST_CASE_FIXTURE(Recording, "a note's field or cell refuses text that is no val
     });
 }
 
+TEST_CASE_FIXTURE(Recording, "a text that its field cannot hold is refused, not cut, however it got there")
+{
+    // Start and duration take as many characters as their spinners let them; the first 16 of this would read as a time.
+    const std::wstring longer = L"3.1.000         later", longest = L"3.1.000         ";
+    const auto paste = [](HWND edit, const std::wstring& text) {
+        REQUIRE((OpenClipboard(edit) && EmptyClipboard()));
+        const HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+        std::ranges::copy(text.c_str(), text.c_str() + text.size() + 1, static_cast<wchar_t*>(GlobalLock(block)));
+        GlobalUnlock(block);
+        SetClipboardData(CF_UNICODETEXT, block);
+        CloseClipboard();
+        Edit_SetSel(edit, 0, -1);
+        SendMessageW(edit, WM_PASTE, 0, 0);
+    };
+    Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+        const std::wstring fields = dialog.Fields();
+        for (const int field : {IDC_START, IDC_FIELD4})
+        {
+            CAPTURE(field);
+            const HWND edit = dialog.Control(field);
+            const std::wstring shown = dialog.Text(field);
+            BeepCounter beeps;
+            SetFocus(edit);
+            paste(edit, longer);
+            CHECK(dialog.Text(field) == longest);
+            SetFocus(dialog.Control(IDC_CHANNEL));
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.Fields() == fields);
+
+            // Nor is a text that a program set past the limit taken; what fits it is.
+            SetFocus(edit);
+            SetWindowTextW(edit, longer.c_str());
+            SetFocus(dialog.Control(IDC_CHANNEL));
+            CHECK(beeps.Take() == 1);
+            CHECK(dialog.Fields() == fields);
+            SetFocus(edit);
+            paste(edit, longest);
+            SetFocus(dialog.Control(IDC_CHANNEL));
+            CHECK(beeps.Take() == 0);
+            CHECK(dialog.Fields() != fields);
+            dialog.Type(field, shown);
+            SetFocus(dialog.Control(IDC_CHANNEL));
+            CHECK(dialog.Fields() == fields);
+        }
+    });
+}
+
 TEST_CASE_FIXTURE(Recording, "the arrow keys step start and duration, no further than the block's start and 0")
 {
     Remove(intro);

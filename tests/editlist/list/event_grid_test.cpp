@@ -137,6 +137,49 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none, and te
     }
 }
 
+TEST_CASE_FIXTURE(SmallSong, "a text is stored exactly in the song's code page, and one that it cannot hold is heard")
+{
+    const RZLItemKey name = host.AddEvent(drums, TextEvent(kBeat, RZL_META_TRACK_NAME, "Drums"));
+    editor.ChooseTrack(2);
+    PumpMessages();
+    REQUIRE(Grid().Text(1, kLastDataColumn) == L"Drums");
+
+    // The code page is the Western one, as the song keeps the bytes; a text is cut whole to the 255 bytes it keeps.
+    const std::wstring umlauts(300, L'\u00F6'), lettersThenFlute = std::wstring(300, L'a') + L"\u7B1B";
+    const struct
+    {
+        std::wstring typed;
+        std::string stored;  // Nothing where it is refused.
+    } cases[] = {
+        {L"Fl\u00F6te", "Fl\xF6te"},
+        {umlauts, std::string(255, '\xF6')},
+        {lettersThenFlute, std::string(255, 'a')},
+        {L"\u7B1BA", {}},
+        {L"\u0100nne", {}},  // Not taken for the look-alike "Anne".
+        {std::wstring(254, L'a') + L"\u7B1B", {}},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(Utf8(c.typed));
+        BeepCounter beeps;
+        const host::Bytes before = host.EventAt(name).bytes;
+        editor.TypeInCell(1, kLastDataColumn, c.typed);
+        CHECK(beeps.Take() == c.stored.empty());
+        if (c.stored.empty())
+        {
+            CHECK(host.EventAt(name).bytes == before);
+            CHECK(Grid().Text(1, kLastDataColumn) == L"Drums");
+            CHECK(!host.GetSong().UndoLabel());
+            continue;
+        }
+        const std::string stored = char{RZL_META_TRACK_NAME} + c.stored + '\0';
+        CHECK(host.EventAt(name).bytes == host::Bytes(stored.begin(), stored.end()));
+        CHECK(host.GetSong().UndoLabel() == L"Edit MIDI Event");
+        host.Undo();
+        PumpMessages();
+    }
+}
+
 TEST_CASE_FIXTURE(SmallSong, "a locked time and a track's channel cannot be typed over, by any way in")
 {
     host::Event locked = NoteEvent(kBeat, 38, 10);

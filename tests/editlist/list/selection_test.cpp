@@ -281,7 +281,7 @@ TEST_CASE_FIXTURE(SmallSong, "a stored cell goes to the event of its own row")
         c.before();
         PumpMessages();
         const std::vector<host::Event> verseBefore = host.EventsOf(verse);
-        const SpreadCellInfo cell{.row = 0, .column = kVelocityColumn, .text = L"55", .purpose = SPP_EDIT};
+        const SpreadCellInfo cell{.row = 0, .column = kVelocityColumn, .text = L"55", .length = 2, .purpose = SPP_EDIT};
         Grid().Send(SPM_SETCELL, 0, &cell);
         PumpMessages();
         CHECK(host.EventsOf(intro).front().data[1] == 55);

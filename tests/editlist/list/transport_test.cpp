@@ -172,10 +172,12 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
     CHECK((Transport().flags & RZL_TRANSPORT_LOOP) != 0);
     CHECK(!IsEnabled(IDC_TRANSPORT_TOOLBAR, ID_LOOP));
 
+    // A field takes 50 characters; the first 49 of a longer text may well read as a time, but are not that text.
+    const auto padded = [](std::wstring text, size_t length) { return text.append(length - text.size(), L' '); };
     const struct
     {
         int field;
-        const wchar_t* typed;
+        std::wstring typed;
         std::wstring_view shown;
         bool refused = false;
     } cases[] = {
@@ -183,10 +185,13 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
         {IDC_LOOP_START, L"2.3 ", L"2.3.000 5.1.000"},
         {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"},
         {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
-        {IDC_LOOP_START, L"?", L"9.1.000 9.1.000", true},  // What is no time leaves the loop where it is.
-        {IDC_LOOP_START, L"", L"9.1.000 9.1.000", true},
-        {IDC_LOOP_END, L"-3", L"9.1.000 9.1.000", true},
-        {IDC_LOOP_LENGTH, L"1.2.000 later", L"9.1.000 9.1.000", true},
+        {IDC_LOOP_END, padded(L"12", 50), L"9.1.000 12.1.000"},
+        {IDC_LOOP_END, padded(L"13", 51), L"9.1.000 12.1.000", true},
+        {IDC_LOOP_START, padded(L"3", 49) + L"later" + padded(L"", 8), L"9.1.000 12.1.000", true},
+        {IDC_LOOP_START, L"?", L"9.1.000 12.1.000", true},  // What is no time leaves the loop where it is.
+        {IDC_LOOP_START, L"", L"9.1.000 12.1.000", true},
+        {IDC_LOOP_END, L"-3", L"9.1.000 12.1.000", true},
+        {IDC_LOOP_LENGTH, L"1.2.000 later", L"9.1.000 12.1.000", true},
     };
     for (const auto& c : cases)
     {
@@ -194,7 +199,7 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
         const std::pair loop{Transport().loopStart, Transport().loopEnd};
         BeepCounter beeps;
         SetFocus(editor.Control(c.field));
-        SetWindowTextW(editor.Control(c.field), c.typed);
+        SetWindowTextW(editor.Control(c.field), c.typed.c_str());
         SetFocus(Grid());
         CHECK(LoopFields() == c.shown);
         CHECK(beeps.Take() == c.refused);

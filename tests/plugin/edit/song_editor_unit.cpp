@@ -110,9 +110,15 @@ TEST_CASE_FIXTURE(EditFixture, "a new track has a block with its name in it, or 
     CHECK(named.channel == 3);
     CHECK(named.start == 0);
 
-    track.name = nullptr;
-    REQUIRE(edits.InsertTrack(key, track) == S_OK);
-    CHECK(host.EventsOf(host.GetSong().Children(key).at(0)).empty());
+    // Without a name, or with one that the song's code page (the Western one here) cannot hold, no name event is made.
+    wchar_t japanese[] = L"\u30C8\u30E9\u30C3\u30AF 2";
+    for (wchar_t* other : {static_cast<wchar_t*>(nullptr), japanese})
+    {
+        track.name = other;
+        REQUIRE(edits.InsertTrack(key, track) == S_OK);
+        CHECK(host.EventsOf(host.GetSong().Children(key).at(0)).empty());
+        CHECK(host.GetSong().TrackName(key) == (other ? other : L""));
+    }
 }
 
 TEST_CASE_FIXTURE(EditFixture, "a list of events keeps those before the first that is refused")
