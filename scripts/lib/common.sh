@@ -142,10 +142,15 @@ copy_template() {
   cp --remove-destination "$prefixes"/template/*.reg "$1"
 }
 
-# What the file tests cannot make from inside Wine: a second drive, two more ways to it, and a link that leads out
-# of a tree.
+# What the file tests cannot make from inside Wine: a second drive, two more ways to it, a link that leads out of a
+# tree, and two files whose names differ only in case, once for each drive to move them to.
 add_file_fixtures() {
-  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside}
+  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside,twins/c,twins/y}
+  local twins
+  for twins in "$WINEPREFIX"/drive_c/linked/twins/*; do
+    printf lower >"$twins/a.txt"
+    printf UPPER >"$twins/A.txt"
+  done
   ln -s ../drive_y "$WINEPREFIX/dosdevices/y:"
   ln -s . "$WINEPREFIX/drive_y/again"
   ln -s ../../drive_y "$WINEPREFIX/drive_c/linked/y"
