@@ -55,6 +55,43 @@ without_wine_remarks() {
   fi
 }
 
+# The user's locale when its characters are UTF-8, else C.UTF-8, which Debian always has.
+own_locale() {
+  local name=${LC_ALL:-${LANG:-C}}
+  [[ ${name^^} == *.UTF*8* ]] || name=C.UTF-8
+  printf '%s\n' "$name"
+}
+
+# in_locale NAME COMMAND...: runs COMMAND in the UTF-8 locale NAME alone. Wine takes from it its own language and
+# fonts, and the encoding of file names, which a locale that the system cannot load leaves at ASCII. So one that is
+# not generated is made once from its definition, and C.UTF-8 stands in for a name that has none. The shell itself
+# would warn of such a locale, so only the command gets it.
+in_locale() {
+  local name=$1 found=()
+  shift
+  if [[ $(LC_ALL=$name locale charmap 2>/dev/null) != UTF-8 ]]; then
+    local made=${XDG_CACHE_HOME:-$HOME/.cache}/listeditor/locales
+    if [[ ! -d $made/$name ]]; then
+      # The definition is the name without its character set, with its modifier: ca_ES@valencia.
+      local definition=${name%%.*} work
+      [[ $name != *@* ]] || definition+=@${name#*@}
+      mkdir -p "$made"
+      work=$(mktemp -d -p "$made")
+      # Another run may be making it too; the first to finish gives it.
+      if localedef -i "$definition" -f UTF-8 "$work/locale" >/dev/null 2>&1; then
+        mv -T "$work/locale" "$made/$name" 2>/dev/null || true
+      fi
+      rm -rf "$work"
+    fi
+    if [[ -d $made/$name ]]; then
+      found=("LOCPATH=$made")
+    else
+      name=C.UTF-8
+    fi
+  fi
+  env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE LANG="$name" "${found[@]}" "$@"
+}
+
 # Starts a virtual display and points DISPLAY at it.
 start_display() {
   local number
@@ -105,10 +142,15 @@ copy_template() {
   cp --remove-destination "$prefixes"/template/*.reg "$1"
 }
 
-# What the file tests cannot make from inside Wine: a second drive, two more ways to it, and a link that leads out
-# of a tree.
+# What the file tests cannot make from inside Wine: a second drive, two more ways to it, a link that leads out of a
+# tree, and two files whose names differ only in case, once for each drive to move them to.
 add_file_fixtures() {
-  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside}
+  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside,twins/c,twins/y}
+  local twins
+  for twins in "$WINEPREFIX"/drive_c/linked/twins/*; do
+    printf lower >"$twins/a.txt"
+    printf UPPER >"$twins/A.txt"
+  done
   ln -s ../drive_y "$WINEPREFIX/dosdevices/y:"
   ln -s . "$WINEPREFIX/drive_y/again"
   ln -s ../../drive_y "$WINEPREFIX/drive_c/linked/y"

@@ -10,8 +10,10 @@
 #include "support/kit/text.h"
 #include "support/path/path_text.h"
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <vector>
 
 using namespace file;
 
@@ -21,16 +23,37 @@ namespace
 // What a file or folder is, whichever drive letter, share or link leads to it: its volume and its number there.
 using Identity = std::pair<DWORD, ULONGLONG>;
 
-// None for what is missing, and on a file system that does not number its files.
-std::optional<Identity> IdentityOf(const std::wstring& path)
+// One state of a file: which file it is (its number is 0 where the file system does not number its files), its length
+// and when it was last written.
+struct Stamp
+{
+    Identity identity;
+    ULONGLONG size;
+    ULONGLONG written;
+
+    auto operator<=>(const Stamp&) const = default;
+};
+
+// None for what is missing. Asking takes no access, so a file that another program holds can be asked about too.
+std::optional<Stamp> StampOf(const std::wstring& path)
 {
     constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
     const UniqueHandle file(NullIfInvalid(
         CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)));
     BY_HANDLE_FILE_INFORMATION info;
-    if (!file || !GetFileInformationByHandle(file.Get(), &info) || !(info.nFileIndexLow | info.nFileIndexHigh))
+    if (!file || !GetFileInformationByHandle(file.Get(), &info))
         return std::nullopt;
-    return Identity{info.dwVolumeSerialNumber, ULARGE_INTEGER{{info.nFileIndexLow, info.nFileIndexHigh}}.QuadPart};
+    const auto join = [](DWORD high, DWORD low) { return ULARGE_INTEGER{{low, high}}.QuadPart; };
+    return Stamp{{info.dwVolumeSerialNumber, join(info.nFileIndexHigh, info.nFileIndexLow)},
+                 join(info.nFileSizeHigh, info.nFileSizeLow),
+                 join(info.ftLastWriteTime.dwHighDateTime, info.ftLastWriteTime.dwLowDateTime)};
+}
+
+// None for what is missing, and on a file system that does not number its files.
+std::optional<Identity> IdentityOf(const std::wstring& path)
+{
+    const auto stamp = StampOf(path);
+    return stamp && stamp->identity.second ? std::optional(stamp->identity) : std::nullopt;
 }
 
 // The folder itself or else the nearest one above it that exists, at most the root.
@@ -41,7 +64,8 @@ std::wstring ExistingPart(std::wstring folder)
     return folder;
 }
 
-// One move. Nothing of the source is overwritten, and nothing is deleted from it but what is known to have arrived.
+// One move. Nothing of the source is overwritten, nor any file that the move brought, and nothing is deleted from the
+// source but what is known to have arrived.
 class FolderMove
 {
 public:
@@ -91,15 +115,19 @@ public:
         return succeeded ? S_OK : VQ_E_CANNOT_WRITE;
     }
 
-    HRESULT CopyThenDelete(DWORD& fileCount, VQMOVEFOLDERPROGRESS progress, LPARAM cookie) const
+    HRESULT CopyThenDelete(DWORD& fileCount, VQMOVEFOLDERPROGRESS progress, LPARAM cookie)
     {
         if (progress)
             RETURN_IF_FAILED(progress(cookie, 0.0, nullptr));
         RETURN_IF_FAILED(Copy(progress, cookie));
+        // A copy that went or changed since, as the caller may have done while told of progress, leaves the source
+        // whole.
+        if (!std::ranges::all_of(m_arrivals, [&](const Arrival& arrival) { return IsThere(arrival); }))
+            return VQ_E_CANNOT_WRITE;
 
         // Every copy stays, whatever is deleted now; a file counts once it has left the source.
-        for (const Entry& entry : m_tree.entries)
-            fileCount += entry.kind == Kind::File && Remove(m_source + entry.path, entry.kind);
+        for (const Arrival& arrival : m_arrivals)
+            fileCount += IsThere(arrival) && Remove(m_source + arrival.entry->path, Kind::File);
         RemoveEmptiedFolders();
         // A file held open, or the folder itself, keeps the source there, and the caller must not believe it gone.
         return IsExistingFolder(m_source.c_str()) ? VQ_E_FOLDER_IN_USE : S_OK;
@@ -112,8 +140,41 @@ private:
             m_own.insert(*identity);
     }
 
+    // A file copied, as it was then and as its copy was made.
+    struct Arrival
+    {
+        const Entry* entry;
+        Stamp source;
+        Stamp copy;
+    };
+
+    // A file of the same name is replaced, but not one of the source's own, nor one that this move brought: where the
+    // destination does not tell case apart, "a.txt" and "A.txt" of the source are one name there.
+    bool CopyOne(const Entry& entry)
+    {
+        const std::wstring from = m_source + entry.path;
+        const std::wstring to = m_destination + entry.path;
+        const auto source = StampOf(from);
+        const auto there = StampOf(to);
+        if (!source || (there && m_brought.contains(*there)) || !CopyFileW(from.c_str(), to.c_str(), IsInSource(to)))
+            return false;
+        const auto copy = StampOf(to);
+        if (!copy || copy->size != source->size)
+            return false;
+        m_brought.insert(*copy);
+        m_arrivals.push_back({&entry, *source, *copy});
+        return true;
+    }
+
+    // Whether the file and its copy are still as they were when it was copied.
+    bool IsThere(const Arrival& arrival) const
+    {
+        return StampOf(m_source + arrival.entry->path) == arrival.source &&
+               StampOf(m_destination + arrival.entry->path) == arrival.copy;
+    }
+
     // A link cannot be copied without following it, so it fails the move.
-    HRESULT Copy(VQMOVEFOLDERPROGRESS progress, LPARAM cookie) const
+    HRESULT Copy(VQMOVEFOLDERPROGRESS progress, LPARAM cookie)
     {
         const double total = std::max<ULONGLONG>(m_tree.TotalSize(), 1);
         ULONGLONG copied = 0;
@@ -121,10 +182,9 @@ private:
         for (const Entry& entry : m_tree.entries)
         {
             const std::wstring from = m_source + entry.path;
-            const std::wstring to = m_destination + entry.path;
             if (entry.kind == Kind::Folder)
-                succeeded &= VqCreateDirectory(to.c_str(), nullptr) != FALSE;
-            else if (entry.kind != Kind::File || !CopyFileW(from.c_str(), to.c_str(), IsInSource(to)))
+                succeeded &= VqCreateDirectory((m_destination + entry.path).c_str(), nullptr) != FALSE;
+            else if (entry.kind != Kind::File || !CopyOne(entry))
                 succeeded = false;
             else if (copied += entry.size; progress && FAILED(progress(cookie, copied * 100.0 / total, from.c_str())))
                 return VQ_E_CANCELLED;
@@ -149,6 +209,8 @@ private:
     std::wstring m_destination;
     Listing m_tree;
     std::set<Identity> m_own;
+    std::vector<Arrival> m_arrivals;
+    std::set<Stamp> m_brought;
 };
 
 bool HasRoot(const wchar_t* folder)
@@ -178,7 +240,7 @@ try
     if (!IsExistingFolder(from.c_str()))
         return VQ_E_CANNOT_WRITE;
 
-    const FolderMove move(from, to);
+    FolderMove move(from, to);
     if (move.IsInSource(ExistingPart(to)))
         return VQ_E_DESTINATION_INSIDE_SOURCE;
     if (!VqCreateDirectory(to.c_str(), nullptr))

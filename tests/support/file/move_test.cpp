@@ -29,6 +29,7 @@ struct Mover
         auto& self = *reinterpret_cast<Mover*>(cookie);
         CHECK((path ? std::wstring_view(path).starts_with(self.source) && PathExists(path) : self.percents.empty()));
         self.percents.push_back(percent);
+        self.path = path ? path : L"";
         return self.answer();
     }
 
@@ -36,6 +37,7 @@ struct Mover
     std::wstring source = parent + L"songs\\";
     DWORD count = 99;
     std::vector<double> percents;
+    std::wstring path;  // Of the last call.
     std::function<HRESULT()> answer = [] { return S_OK; };
 };
 
@@ -165,6 +167,61 @@ TEST_CASE_FIXTURE(Mover, "a folder that cannot be listed fails the move")
     CHECK(ReadBytes(source + L"a") == "11");
     CHECK(Move(NewFolder(), source) == VQ_E_CANNOT_WRITE);
     CHECK(ReadBytes(source + L"b\\c") == "222");
+}
+
+TEST_CASE_FIXTURE(Mover, "a copy that goes or changes before the move ends keeps the source whole")
+{
+    const std::pair<std::string_view, std::function<void(const std::wstring&)>> changes[] = {
+        {"deleted", [](const std::wstring& copy) { REQUIRE(DeleteFileW(copy.c_str())); }},
+        {"cut short", [](const std::wstring& copy) { WriteBytes(copy, "9"); }},
+        {"lengthened", [](const std::wstring& copy) { WriteBytes(copy, ReadBytes(copy) + "9"); }},
+    };
+    for (const auto& [change, apply] : changes)
+    {
+        for (const auto& [file, bytes] : kTree)
+        {
+            if (file.ends_with(L'\\'))
+                continue;
+            CAPTURE(change);
+            CAPTURE(std::wstring_view(file));
+            const std::wstring destination = NewFolder(L'Y');
+            answer = [&] {
+                if (path == source + file)
+                    apply(destination + file);
+                return S_OK;
+            };
+            CHECK(Move(destination, source) == VQ_E_CANNOT_WRITE);
+            CHECK(count == 0);
+            CHECK(ReadTree(source) == kTree);
+        }
+    }
+}
+
+TEST_CASE("a file whose name differs from another's only in case is not lost where case is not told apart")
+{
+    // Each source is a folder of Linux, which tells case apart, and holds both; Wine's drives take them for one name.
+    const FileTree tree = {{L"a.txt", "lower"}, {L"A.txt", "UPPER"}};
+    for (const wchar_t drive : L"CY"sv)
+    {
+        const std::wstring source = L"C:\\linked\\twins\\"s + drive + L'\\';
+        CAPTURE(std::wstring_view(source));
+        REQUIRE(ReadTree(source) == tree);
+        const std::wstring destination = NewFolder(drive);
+        DWORD count = 99;
+        CHECK(VqMoveFolder(destination.c_str(), source.c_str(), &count, nullptr, 0) == VQ_E_CANNOT_WRITE);
+
+        // One of them arrived whole; a copy leaves both in the source, a rename the other.
+        const FileTree moved = ReadTree(destination);
+        REQUIRE(moved.size() == 1);
+        const auto& [name, bytes] = *moved.begin();
+        REQUIRE(tree.contains(name));
+        CHECK(tree.at(name) == bytes);
+        FileTree left = tree;
+        if (drive == L'C')
+            left.erase(name);
+        CHECK(ReadTree(source) == left);
+        CHECK(count == tree.size() - left.size());
+    }
 }
 
 TEST_CASE_FIXTURE(Mover, "a file that appears during the copy is not deleted")
