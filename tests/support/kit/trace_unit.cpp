@@ -45,6 +45,13 @@ HRESULT ReturnUnlessOk(HRESULT result)
     return S_OK;
 }
 
+HRESULT ReturnUnlessOkUntraced(HRESULT result)
+{
+    g_guardLine = __LINE__ + 1;
+    RETURN_UNLESS_OK_UNTRACED(Answer(result));
+    return S_OK;
+}
+
 HRESULT CatchReturnHresult(HRESULT result)
 try
 {
@@ -72,6 +79,13 @@ HRESULT PassedOn(HRESULT result)
     return S_OK;
 }
 
+// What a guard takes, as the compiler sees it.
+template <typename Result>
+concept Guardable = requires(Result result)
+{
+    result_detail::Guarded(result);
+};
+
 constexpr HRESULT FailureNumber(size_t number)
 {
     return MAKE_HRESULT(SEVERITY_ERROR, FACILITY_ITF, number);
@@ -92,6 +106,10 @@ TEST_CASE("each guard traces the failure it passes on, with its text, file and l
         {ReturnIfFailed, S_FALSE, S_OK, nullptr, S_OK},
         {ReturnUnlessOk, E_INVALIDARG, E_INVALIDARG, "RETURN_UNLESS_OK(Answer(result))", E_INVALIDARG},
         {ReturnUnlessOk, S_FALSE, S_FALSE, nullptr, S_OK},
+        {ReturnUnlessOkUntraced, HRESULT_FROM_WIN32(ERROR_INVALID_DATA), HRESULT_FROM_WIN32(ERROR_INVALID_DATA),
+         nullptr, S_OK},
+        {ReturnUnlessOkUntraced, S_FALSE, S_FALSE, nullptr, S_OK},
+        {ReturnUnlessOkUntraced, S_OK, S_OK, nullptr, S_OK},
         {CatchReturnHresult, E_OUTOFMEMORY, E_OUTOFMEMORY, "CATCH_RETURN(ResultFromCaughtException())", E_OUTOFMEMORY},
         {CatchReturnHresult, E_FAIL, E_UNEXPECTED, "CATCH_RETURN(ResultFromCaughtException())", E_UNEXPECTED},
         {CatchReturn, E_FAIL, E_ABORT, "CATCH_RETURN(E_ABORT)", E_UNEXPECTED},
@@ -115,6 +133,17 @@ TEST_CASE("each guard traces the failure it passes on, with its text, file and l
         CHECK(failure.line == g_guardLine);
         CHECK(failure.result == c.traced);
     }
+}
+
+TEST_CASE("a guard takes an HRESULT, and no other number that could pass a failure on as a success")
+{
+    static_assert(Guardable<HRESULT> && Guardable<const HRESULT&>);
+    enum class Answer
+    {
+        Yes
+    };
+    static_assert(!Guardable<BOOL> && !Guardable<bool> && !Guardable<DWORD> && !Guardable<UINT> && !Guardable<int> &&
+                  !Guardable<LONGLONG> && !Guardable<Answer>);
 }
 
 TEST_CASE("a failure is traced where it began, then at each guard that passes it on")
