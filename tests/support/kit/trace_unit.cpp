@@ -250,8 +250,9 @@ TEST_CASE("each thread reads only its own failures, and a thread that ends gives
 
 TEST_CASE("threads that fail at once read only their own failures, and those that outnumber the rings are told")
 {
-    constexpr int kThreads = static_cast<int>(kTracedThreads) + 36;
-    constexpr int kFailures = static_cast<int>(kTraceDepth) + 4;
+    constexpr int kThreads = 100;
+    constexpr int kFailures = static_cast<int>(kTraceDepth) + 4;  // Each ring wraps.
+    static_assert(kThreads > kTracedThreads);
     struct Reading
     {
         size_t count, missed;
