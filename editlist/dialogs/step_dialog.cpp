@@ -46,12 +46,16 @@ constexpr VQHELPPOPUP kHelpTopics[] = {
 constexpr LONG kFallbackChannel = RZL_CHANNEL_COUNT - 1;  // When neither the track nor the keyboard names one.
 constexpr LONG kNoPortId = 0;
 
-// The quantizer's, so that a step is the same note in every meter. Failing that, the song's first measure, and when
-// the host tells neither, nothing: no step moves.
-LONGLONG ReadWholeNoteLength(CVqRZLPlugin& plugin)
+// The lengths of the note values, module-wide as the dialog is, and rebuilt as it opens. When the host tells no
+// length, those of the dialog before serve.
+plugin::NoteLengths g_noteLengths;
+
+// The quantizer's whole note, so that a step is the same note in every meter. Failing that, the song's first
+// measure.
+void ReadNoteLengths(CVqRZLPlugin& plugin)
 {
-    const LONGLONG length = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
-    return length != 0 ? length : plugin.Time().FirstMeasureLength().value_or(0);
+    const LONGLONG wholeNote = plugin.Quantize().GetNoteValueLength(plugin::kWholeNoteIndex);
+    g_noteLengths.Rebuild(wholeNote != 0 ? wholeNote : plugin.Time().FirstMeasureLength());
 }
 
 LONG ToDuration(LONGLONG length)
@@ -171,7 +175,7 @@ private:
         }
     }
 
-    LONGLONG LengthOf(DWORD noteValue) const { return plugin::kNoteValues[noteValue].Length(m_wholeNoteLength); }
+    static LONGLONG LengthOf(DWORD noteValue) { return g_noteLengths.Of(noteValue); }
 
     void OnSpin(int spinner, UINT code)
     {
@@ -295,7 +299,6 @@ private:
     ListEditorViewSettings& m_settings;
     HWND& m_publishedWindow;
     const std::optional<RZLItemKey> m_cursor;
-    const LONGLONG m_wholeNoteLength = ReadWholeNoteLength(m_plugin);
     TrackKeys m_tracks{m_plugin.Tracks()};
     Target m_target;
     RZLMidiEvent m_note{};  // The one that the fields show.
@@ -310,6 +313,7 @@ void RunStepDialog(HWND owner, CVqRZLPlugin& plugin, ListEditorViewSettings& set
 {
     if (RZLItemKey block; plugin.Tracks().GetBlockKey(TrackForNewEvents(plugin), 0, block) != S_OK)
         return;
+    ReadNoteLengths(plugin);
     StepDialog(plugin, settings, start, cursor, window).Run(owner);
 }
 

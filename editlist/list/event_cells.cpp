@@ -127,7 +127,7 @@ HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const
 
     if (column == kMeasuresColumn)
     {
-        RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, kFieldStart, text));
+        RETURN_UNLESS_OK_UNTRACED(plugin.Text().SetEventFieldFromText(key, event, kFieldStart, text));
         return plugin.Edits().ModifyEvent(key, event, RZL_FIELD_START);
     }
     if (column == kChannelColumn)
@@ -138,7 +138,7 @@ HRESULT StoreCell(CVqRZLPlugin& plugin, const RZLItemKey& key, int column, const
         event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;
     }
     else if (IsDataColumn(column))
-        RETURN_UNLESS_OK(plugin.Text().SetEventFieldFromText(key, event, FieldOf(column), text));
+        RETURN_UNLESS_OK_UNTRACED(plugin.Text().SetEventFieldFromText(key, event, FieldOf(column), text));
     return plugin.Edits().ModifyEvent(key, event);
 }
 

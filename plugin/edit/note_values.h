@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <array>
 #include <iterator>
+#include <optional>
 
 namespace plugin
 {
@@ -32,5 +34,24 @@ inline constexpr NoteValue kNoteValues[] = {
 constexpr DWORD kNoteValueCount = std::size(kNoteValues);
 constexpr DWORD kWholeNoteIndex = 0;
 constexpr DWORD kQuarterNoteIndex = 2;
+
+// The length of each note value, in the host's unit.
+class NoteLengths
+{
+public:
+    // From the length of a whole note; without one, the lengths stay as they were.
+    void Rebuild(std::optional<LONGLONG> wholeNote)
+    {
+        if (!wholeNote)
+            return;
+        for (DWORD index = 0; index < kNoteValueCount; ++index)
+            m_lengths[index] = kNoteValues[index].Length(*wholeNote);
+    }
+
+    LONGLONG Of(DWORD index) const { return index < kNoteValueCount ? m_lengths[index] : 0; }
+
+private:
+    std::array<LONGLONG, kNoteValueCount> m_lengths{};
+};
 
 }  // namespace plugin

@@ -16,10 +16,24 @@
 #define TRACE_FAILURE_(result, text) static_cast<void>(0)
 #endif
 
+namespace result_detail
+{
+
+// The guards take an HRESULT and nothing else: a BOOL, a count or a Win32 error code would pass its failures on as
+// successes, or its successes as failures. Anything else is a use of the deleted overload.
+constexpr HRESULT Guarded(HRESULT result) noexcept
+{
+    return result;
+}
+template <typename NotAnHresult>
+void Guarded(NotAnHresult) = delete;
+
+}  // namespace result_detail
+
 #define RETURN_IF_FAILED(expression)                                                                                   \
     do                                                                                                                 \
     {                                                                                                                  \
-        if (const HRESULT failure_ = (expression); FAILED(failure_))                                                   \
+        if (const HRESULT failure_ = result_detail::Guarded(expression); FAILED(failure_))                             \
         {                                                                                                              \
             TRACE_FAILURE_(failure_, "RETURN_IF_FAILED(" #expression ")");                                             \
             return failure_;                                                                                           \
@@ -30,12 +44,22 @@
 #define RETURN_UNLESS_OK(expression)                                                                                   \
     do                                                                                                                 \
     {                                                                                                                  \
-        if (const HRESULT answer_ = (expression); answer_ != S_OK)                                                     \
+        if (const HRESULT answer_ = result_detail::Guarded(expression); answer_ != S_OK)                               \
         {                                                                                                              \
             if (FAILED(answer_))                                                                                       \
                 TRACE_FAILURE_(answer_, "RETURN_UNLESS_OK(" #expression ")");                                          \
             return answer_;                                                                                            \
         }                                                                                                              \
+    } while (false)
+
+// As RETURN_UNLESS_OK, but traces nothing: only where a failure is an expected answer, as a refused text is
+// (kTextRefused), which the user hears and may well give again and again. Each such answer traced would push a real
+// failure out of the thread's trace. A failure that began at a guard further down is traced there.
+#define RETURN_UNLESS_OK_UNTRACED(expression)                                                                          \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (const HRESULT answer_ = result_detail::Guarded(expression); answer_ != S_OK)                               \
+            return answer_;                                                                                            \
     } while (false)
 
 // Only inside a catch block.

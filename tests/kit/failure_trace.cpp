@@ -10,4 +10,6 @@ void WriteFailureTrace(std::ostream& stream, const FailureTrace& trace, const ch
         std::snprintf(result, sizeof result, "0x%08lX", static_cast<unsigned long>(failure.result));
         stream << indent << failure.file << ':' << failure.line << ": " << result << ' ' << failure.expression << '\n';
     }
+    if (trace.missed)
+        stream << indent << "and " << trace.missed << " not traced, while every ring was held by a running thread\n";
 }

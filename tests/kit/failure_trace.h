@@ -6,5 +6,5 @@
 #include <ostream>
 
 // Writes `trace` a failure to a line, oldest first, each after `indent` and in the form "file:line: 0x80004005 text",
-// as doctest names a place.
+// as doctest names a place, then how many failures found no ring.
 void WriteFailureTrace(std::ostream& stream, const FailureTrace& trace, const char* indent);

@@ -33,7 +33,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception)
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     std::printf("exception 0x%08lX\n", record.ExceptionCode);
     PrintCodeAddress(record.ExceptionAddress);
-    if (const FailureTrace trace = ReadFailureTrace(); trace.count)
+    if (const FailureTrace trace = ReadFailureTrace(); trace.count || trace.missed)
     {
         std::printf("failures traced on this thread, oldest first:\n");
         WriteFailureTrace(std::cout, trace, "  ");

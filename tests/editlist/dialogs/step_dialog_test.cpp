@@ -137,6 +137,45 @@ TEST_CASE_FIXTURE(Recording, "a quarter note is the same in every meter; without
     }
 }
 
+TEST_CASE_FIXTURE(Recording, "when the host tells no length, the note values keep those of the dialog before")
+{
+    // In order: each case opens the dialog after the one before it.
+    const struct
+    {
+        BYTE beats, beatExponent;
+        bool timingKnown, measureKnown;
+        LONG step;
+    } cases[] = {
+        {3, 2, true, true, kBeat},       {3, 2, false, false, kBeat}, {2, 2, false, true, kBeat / 2},
+        {2, 2, false, false, kBeat / 2}, {6, 3, true, false, kBeat},
+    };
+    for (const auto& test : cases)
+    {
+        CAPTURE(test.beats);
+        CAPTURE(test.measureKnown);
+        const RZLItemKey meter = host.AddEvent(conductor, TimeSignatureEvent(0, test.beats, test.beatExponent));
+        PumpMessages();
+        host.onCall = [&test](HostCall call) {
+            const bool refused = (call == HostCall::GetProperty && !test.timingKnown) ||
+                                 (call == HostCall::MBTToTime && !test.measureKnown);
+            return refused ? E_FAIL : S_OK;
+        };
+        Grid().Click(3, kMessageColumn);  // The notes begin with its event, after those of the track.
+        Open(ID_STEP_RECORDING, [&](const DialogDriver& dialog) {
+            Play(NoteEvent(0, 60, 0));
+            Play(NoteEvent(0, 62, 0));
+            dialog.Press(IDOK);
+        });
+        host.onCall = nullptr;
+        const std::vector<host::Event> events = host.EventsOf(intro);
+        REQUIRE(events.size() == 5);
+        CHECK(events[3].duration == test.step);
+        CHECK(events[4].start - events[3].start == test.step);
+        host.Undo();
+        Remove(meter);
+    }
+}
+
 TEST_CASE_FIXTURE(Recording, "a recorded note keeps its input port, and is heard from the list on the chosen output")
 {
     editor.ChooseTrack(2);

@@ -93,7 +93,7 @@ private:
         const FailureTrace trace = ReadFailureTrace();
         ClearFailureTrace();
         const std::lock_guard lock(m_mutex);
-        if (trace.count)
+        if (trace.count || trace.missed)
             m_sightings.push_back({file, line, trace});
     }
 
