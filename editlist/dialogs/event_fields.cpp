@@ -90,7 +90,7 @@ HRESULT StoreField(CVqRZLPlugin& plugin, RZLMidiEvent& event, EventFieldFlags fi
     if (field != kFieldChannel)
         return MidiEventText_SetField(converter, event, field | kEditForm, text);
 
-    const auto number = event_text::WholeNumber(text);
+    const auto number = event_text::WholeNumber(text, event_text::Sign::Plus);
     if (!number)
         return kTextRefused;
     event.channel = std::clamp<LONG>(*number, 1, RZL_CHANNEL_COUNT) - 1;

@@ -2,8 +2,10 @@
 //
 // Every parser returns S_OK when it changed the event. S_FALSE, for the value that the field already shows or a field
 // that the kind does not have, kTextRefused and failures leave the event as it was. A text is taken only when all of
-// it reads as a value of the field, blanks around it aside: a number in digits, with a "-" only where the range has
-// negatives. Numbers are then clamped to their range; notes are not.
+// it reads as a value of the field, blanks of any kind around it aside: a number in digits, with a "-" only where the
+// range has negatives and a "+" where the field reads its number from the first digit (velocities, banks, programs
+// and meta numbers), or the text that the field's cell shows, such as "On Velocity (100)". Numbers are then clamped
+// to their range, and an octave beyond 0 to 10 to the nearest; a note beyond 127 is refused.
 #pragma once
 
 #include "plugin/text/event_fields.h"

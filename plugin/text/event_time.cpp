@@ -1,6 +1,7 @@
 // Times shown in measures or as time code, and positions and durations parsed back into the host's unit.
 #include "plugin/text/event_time.h"
 
+#include "plugin/text/event_values.h"
 #include "plugin/text/writer.h"
 #include "support/kit/result.h"
 #include "support/number/saturate.h"
@@ -83,19 +84,20 @@ HRESULT MidiEventText_FormatTime(IRZLTimeConverter* converter, LONGLONG time, RZ
 HRESULT MidiEventText_ParseMBT(MeasureBeatTick& position, const wchar_t* text, bool zeroAllowed)
 {
     position = {};
-    text = SkipBlanks(text);
+    const std::wstring_view typed = event_text::TrimBlanks(text);
+    const wchar_t* rest = typed.data();
+    const wchar_t* const end = rest + typed.size();  // Digits stop there too, at a blank or the terminator.
     for (LONG* count : {&position.measure, &position.beat})
     {
-        if (!ReadCount(text, *count))
+        if (!ReadCount(rest, *count))
             return S_FALSE;
         if (*count == 0 && !zeroAllowed)
             *count = 1;
-        if (*SkipBlanks(text) == 0)
+        // Any one character separates the numbers, and the time may end after it: "2." is measure 2.
+        if (rest == end || ++rest == end)
             return S_OK;
-        // Any one character separates the numbers, and a number must follow it: "2." has a mark left over.
-        ++text;
     }
-    return *SkipBlanks(SkipDigits(text)) == 0 && ReadCount(text, position.tick) ? S_OK : S_FALSE;
+    return SkipDigits(rest) == end && ReadCount(rest, position.tick) ? S_OK : S_FALSE;
 }
 
 HRESULT MidiEventText_ParseTime(IRZLTimeConverter* converter, const wchar_t* text, RZLTimeUnit unit, LONGLONG origin,

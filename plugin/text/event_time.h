@@ -26,9 +26,9 @@ struct MeasureBeatTick
     friend bool operator==(const MeasureBeatTick&, const MeasureBeatTick&) = default;
 };
 
-// Reads "2", "2.3" or "2.3.120", with any one character between the numbers and blanks around them. S_FALSE for any
-// other text, a separator with no number after it included; `position` then holds what was read so far, and the
-// defaults for the rest.
+// Reads "2", "2.3" or "2.3.120", with any one character between the numbers and blanks around them; a last
+// separator may end the text ("2.", "2.3."). S_FALSE for any other text; `position` then holds what was read so far,
+// and the defaults for the rest.
 HRESULT MidiEventText_ParseMBT(MeasureBeatTick& position, const wchar_t* text, bool zeroAllowed);
 
 // Read measures, beats and ticks into a time (counted from 1) or a duration (from 0, in the host's unit). S_OK when

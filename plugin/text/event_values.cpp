@@ -11,20 +11,51 @@
 namespace event_text
 {
 
-std::wstring_view TrimBlanks(std::wstring_view text)
+bool IsBlank(wchar_t character)
 {
-    constexpr wchar_t kBlank = L' ';
-    text.remove_prefix(std::min(text.find_first_not_of(kBlank), text.size()));
-    text.remove_suffix(text.size() - (text.find_last_not_of(kBlank) + 1));
+    switch (character)
+    {
+    case L'\t':
+    case L'\n':
+    case L'\v':
+    case L'\f':
+    case L'\r':
+    case L' ':
+    case 0x0085:  // Next line.
+    case 0x00A0:  // No-break space.
+    case 0x1680:  // Ogham space mark.
+    case 0x2028:  // Line separator.
+    case 0x2029:  // Paragraph separator.
+    case 0x202F:  // Narrow no-break space.
+    case 0x205F:  // Medium mathematical space.
+    case 0x3000:  // Ideographic space.
+        return true;
+    default: return character >= 0x2000 && character <= 0x200A;  // The typographic spaces, from en quad to hair space.
+    }
+}
+
+const wchar_t* PastBlanks(const wchar_t* text)
+{
+    while (IsBlank(*text))
+        ++text;
     return text;
 }
 
-std::optional<int> WholeNumber(std::wstring_view text, bool signAllowed)
+std::wstring_view TrimBlanks(std::wstring_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> WholeNumber(std::wstring_view text, Sign sign)
 {
     constexpr LONGLONG kLargest = std::numeric_limits<int>::max(), kDecimal = 10;
     text = TrimBlanks(text);
-    const bool negative = signAllowed && text.starts_with(L'-');
-    if (negative)
+    const bool negative = sign == Sign::Minus && text.starts_with(L'-');
+    if (negative || (sign == Sign::Plus && text.starts_with(L'+')))
         text.remove_prefix(1);
     if (text.empty() || !std::ranges::all_of(text, IsDigit))
         return {};

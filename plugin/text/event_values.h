@@ -33,12 +33,27 @@ constexpr int PitchBend(const RZLMidiEvent& event)
     return Pair(event.data[1], event.data[0]) - kBendCentre;
 }
 
+// A character of Unicode's white space, which may stand around a typed value: the space, a tab, a no-break space,
+// the ideographic space of an input method and the like.
+bool IsBlank(wchar_t character);
+
+// The first character that is no blank.
+const wchar_t* PastBlanks(const wchar_t* text);
+
 // Without the blanks at either end.
 std::wstring_view TrimBlanks(std::wstring_view text);
 
-// The number that a text holds with nothing but blanks around it: digits, after a "-" only where `signAllowed`.
-// One too large for an int gives the int's end of the range, which the caller's clamp then brings in.
-std::optional<int> WholeNumber(std::wstring_view text, bool signAllowed = false);
+// What may come before the digits of a number.
+enum class Sign
+{
+    None,
+    Minus,  // For a range with negatives.
+    Plus,   // For a field whose number is read from its first digit.
+};
+
+// The number that a text holds with nothing but blanks around it: digits, after one `sign` character where one is
+// allowed. One too large for an int gives the int's end of the range, which the caller's clamp then brings in.
+std::optional<int> WholeNumber(std::wstring_view text, Sign sign = Sign::None);
 
 constexpr bool IsTextMeta(BYTE type)
 {

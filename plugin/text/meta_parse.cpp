@@ -2,6 +2,7 @@
 #include "plugin/event/event.h"
 #include "plugin/text/event_parse.h"
 #include "plugin/text/event_values.h"
+#include "support/locale/locale.h"
 #include "support/locale/number_parse.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ BYTE ToDataByte(int number)
 
 HRESULT ParseNumber(RZLMidiEvent& event, BYTE type, const wchar_t* text)
 {
-    const auto number = WholeNumber(text);
+    const auto number = WholeNumber(text, Sign::Plus);
     if (!number)
         return kTextRefused;
     if (number == Present(event, type).Number())
@@ -55,16 +56,62 @@ bool IsTempoUnit(std::wstring_view text)
                             std::ranges::equal(text, kUnit, {}, [](wchar_t c) { return std::towupper(c); }));
 }
 
+// The end of the number that opens a tempo's text, or null when its digits and separators make no number: a second
+// decimal separator, two separators side by side, and a group mark that opens the number or follows its decimal
+// separator make none. `localised` tells which separators the number is read with: the locale's, or the full stop
+// that the formatter writes in every language, with commas grouping.
+const wchar_t* EndOfTempo(const wchar_t* number, bool localised)
+{
+    const std::wstring_view decimal = localised ? Internationals().decimalSeparator.View() : L".";
+    const std::wstring_view group = localised ? Internationals().thousandsSeparator.View() : L",";
+    const auto opensWith = [](const wchar_t* text, std::wstring_view mark) {
+        return !mark.empty() && std::wstring_view(text).starts_with(mark);
+    };
+
+    bool afterDigit = false, inFraction = false;
+    const wchar_t* end = number;
+    for (;;)
+    {
+        if (IsDigit(*end))
+        {
+            afterDigit = true;
+            ++end;
+        }
+        else if (opensWith(end, group) && IsDigit(end[group.size()]))
+        {
+            // A group mark only stands between digits; one that no digit follows ends the number, as a blank may.
+            if (!afterDigit || inFraction)
+                return nullptr;
+            afterDigit = false;
+            end += group.size();
+        }
+        else if (opensWith(end, decimal))
+        {
+            if (inFraction || (end > number && !afterDigit))
+                return nullptr;
+            inFraction = true;
+            afterDigit = false;
+            end += decimal.size();
+        }
+        else
+            break;
+    }
+    const bool hasDigit = std::find_if(number, end, IsDigit) != end;
+    return hasDigit && (afterDigit || inFraction) ? end : nullptr;
+}
+
 HRESULT ParseTempo(RZLMidiEvent& event, const wchar_t* text)
 {
     constexpr double kSlowest = 40, kFastest = 300;
 
     // A tempo is shown with a full stop in every locale, and must not read as thousands where that groups digits.
-    const wchar_t* number = SkipBlanks(text);
-    const wchar_t* end = number;
-    const double bpm = VqTextToDoubleToken(number, &end, *SkipDigits(number) != L'.');
-    if (*number == L'-' || std::find_if(number, end, IsDigit) == end || !IsTempoUnit(TrimBlanks(end)))
+    const wchar_t* sign = PastBlanks(text);
+    const wchar_t* number = *sign == L'+' ? sign + 1 : sign;
+    const bool localised = *SkipDigits(number) != L'.';
+    const wchar_t* end = EndOfTempo(number, localised);
+    if (!end || !IsTempoUnit(TrimBlanks(end)))
         return kTextRefused;
+    const double bpm = VqTextToDoubleToken(number, nullptr, localised);
     if (bpm == Present(event, RZL_META_TEMPO).Bpm())
         return S_FALSE;
 
@@ -80,8 +127,8 @@ HRESULT ParseTimeSignature(RZLMidiEvent& event, const wchar_t* text)
 
     const std::wstring_view whole = text;
     const size_t slash = whole.find(L'/');
-    const auto numerator = WholeNumber(whole.substr(0, slash));
-    const auto typedDenominator = slash == whole.npos ? std::nullopt : WholeNumber(whole.substr(slash + 1));
+    const auto numerator = WholeNumber(whole.substr(0, slash), Sign::Plus);
+    const auto typedDenominator = slash == whole.npos ? std::nullopt : WholeNumber(whole.substr(slash + 1), Sign::Plus);
     if (!numerator || !typedDenominator)
         return kTextRefused;
     const TimeSignature typed{*numerator, *typedDenominator};

@@ -174,13 +174,15 @@ TEST_CASE_FIXTURE(DialogSong, "times are those of the song, and none lies before
         dialog.Choose(IDC_KIND, 0);
         dialog.Type(IDC_START, L"2.4.479");
         dialog.Type(IDC_FIELD1, L"?");
-        dialog.Type(IDC_FIELD2, L"11");
-        CHECK(dialog.Fields() == L"3.2.000 1 64 11 0 0.1.000"s);
-        dialog.Type(IDC_START, L"4");
+        dialog.Type(IDC_CHANNEL, L"\u3000+3");
+        dialog.Type(IDC_FIELD2, L"+11\t");
+        SetFocus(dialog.Control(IDC_START));
+        CHECK(dialog.Fields() == L"3.2.000 3 64 11 0 0.1.000"s);
+        dialog.Type(IDC_START, L"4.");
         dialog.Press(IDOK);
         CHECK(!dialog.IsOpen());
     });
-    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kMeasure, 64, kBeat, 11)}));
+    CHECK(Describe({host.EventsOf(verse).back()}) == Describe({NoteEvent(kMeasure, 64, kBeat, 11, 2)}));
     CheckOneEdit(L"Edit MIDI Event", before);
 
     Remove(intro);
@@ -202,7 +204,7 @@ TEST_CASE_FIXTURE(DialogSong, "a field refuses text that is no value of it, is h
         std::wstring typed;
     } cases[] = {
         {L"Note On", IDC_FIELD1, L"H9"},
-        {L"Note On", IDC_FIELD1, L"C#-1"},
+        {L"Note On", IDC_FIELD1, L"C#-3"},
         {L"Note On", IDC_FIELD2, L"-5"},
         {L"Note On", IDC_FIELD2, L"1a2"},
         {L"Note On", IDC_FIELD4, L"0.1.000x"},

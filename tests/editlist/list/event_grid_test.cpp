@@ -1,3 +1,5 @@
+#include "support/kit/scope.h"
+#include "support/language/language.h"
 #include "tests/editlist/list/small_song.h"
 #include "tests/kit/beeps.h"
 
@@ -84,7 +86,14 @@ TEST_CASE_FIXTURE(SmallSong, "a typed cell is one undoable edit, or none, and te
         {0, kVelocityColumn, L"1a2", {}, kHeard},
         {0, kVelocityColumn, L"  ", {}, kHeard},
         {0, kFirstDataColumn, L"H9", {}, kHeard},
-        {0, kFirstDataColumn, L"C#11", {}, kHeard},
+        {0, kFirstDataColumn, L"C#13", {}, kHeard},
+        {0, kFirstDataColumn, L"C#11", L"C#10"},
+        {0, kVelocityColumn, L"+5\t", L"On Velocity (5)"},
+        {0, kVelocityColumn, L"On Velocity (90)", L"On Velocity (90)"},
+        {0, kVelocityColumn, L"Velocity (90)", {}, kHeard},
+        {0, kChannelColumn, L"\u30003\u00A0", L"3"},
+        {0, kChannelColumn, L"+3", {}, kHeard},
+        {4, kMeasuresColumn, L"4.", L"4.1.000"},
         {1, kVelocityColumn, L"90 loud", {}, kHeard},
         {0, kLastDataColumn, L"1.0.005 beats", {}, kHeard},
         {0, kChannelColumn, L"ch", {}, kHeard},
@@ -331,4 +340,76 @@ TEST_CASE("of a list that is longer than a grid, the first rows are shown and ne
     CHECK(editor.Grid().CurrentRow() == 65279);
     editor.Command(ID_DELETE);
     CHECK(host.GetSong().Children(block).size() == 0x1000F);
+}
+
+TEST_CASE("in every language, what a cell shows, typed or pasted back into it, is taken and changes nothing")
+{
+    TestHost host;
+    const std::array<BYTE, 4> kBend{0x15, 0x31};
+    host.AddTrack({ShortEvent(0, RZL_KIND_NRPN, {1, 2, 3, 4}), ShortEvent(10, RZL_KIND_RPN, {0, 2, 64, 0}),
+                   ShortEvent(20, RZL_KIND_RPN, {3, 9, 1, 1}), ShortEvent(30, RZL_KIND_BANK_PROGRAM, {0, 1, 5}),
+                   ShortEvent(40, RZL_KIND_PROGRAM_CHANGE, {19}), NoteEvent(kBeat, 61, 700, 100, 3),
+                   NoteEvent(kBeat, 127, 5 * kMeasure + 7, 0), ShortEvent(kBeat + 1, RZL_KIND_NOTE_OFF, {60, 0, 64}),
+                   ShortEvent(kBeat + 2, RZL_KIND_POLY_PRESSURE, {70, 33}), ControlEvent(kBeat + 3, 7, 90),
+                   ShortEvent(kBeat + 4, RZL_KIND_AFTERTOUCH, {50}), ShortEvent(kBeat + 5, RZL_KIND_PITCH_BEND, kBend),
+                   SysexEvent(kMeasure, {0x7F, 0x7F, 0x06, 0x02, 0xF7})});
+    host.AddTrack({MetaEvent(0, RZL_META_SEQUENCE_NUMBER, {1, 44}), TextEvent(0, RZL_META_TEXT, "a  text "),
+                   TextEvent(0, RZL_META_TRACK_NAME, "Fl\xF6te"), TextEvent(0, RZL_META_LYRIC, "la"),
+                   MetaEvent(0, RZL_META_CHANNEL_PREFIX, {9}), TempoEvent(0, 500'000), TempoEvent(kBeat, 428'571),
+                   MetaEvent(kBeat, RZL_META_SMPTE_OFFSET, {1, 2, 3, 4, 5}), TimeSignatureEvent(kBeat, 6, 3),
+                   TimeSignatureEvent(kBeat, 3, 0), MetaEvent(kBeat, RZL_META_KEY_SIGNATURE, {0xFD, 1}),
+                   MetaEvent(kBeat, RZL_META_SEQUENCER_SPECIFIC, {0, 1, 0x0B, 4}), MetaEvent(kMeasure, 0x2F, {})});
+    const TestEditor editor(host);
+    const ScopeExit restore([&] { editor.plugin.SetLanguage(LCID_ENGLISH); });
+
+    const auto songEvents = [&] {
+        std::vector<host::Event> events;
+        for (const RZLItemKey& track : host.GetSong().Children(host::kRoot))
+        {
+            for (const RZLItemKey& block : host.GetSong().Children(track))
+                std::ranges::copy(host.EventsOf(block), std::back_inserter(events));
+        }
+        return events;
+    };
+    const std::vector<host::Event> song = songEvents();
+    int typedCells = 0;
+    for (const LCID language : {LCID_ENGLISH, LCID_GERMAN, LCID_JAPANESE})
+    {
+        REQUIRE(editor.plugin.SetLanguage(language) == S_OK);
+        for (const int track : {0, 1})
+        {
+            editor.ChooseTrack(track);
+            for (int row = 0; row < editor.Grid().RowCount(); ++row)
+            {
+                for (int column = kTimeCodeColumn; column <= kLastDataColumn; ++column)
+                {
+                    if (column == kMessageColumn)
+                        continue;
+                    const std::wstring shown = editor.Grid().Text(row, column);
+                    CAPTURE(language);
+                    CAPTURE(Utf8(shown));
+                    BeepCounter beeps;
+                    SpreadCellInfo ask{.row = UINT(row), .column = UINT(column), .purpose = SPP_EDIT};
+                    if (editor.Grid().Send(SPM_MAYEDIT, 0, &ask))
+                    {
+                        editor.TypeInCell(row, column, shown);
+                        CHECK(!editor.Grid().IsEditing());
+                        ++typedCells;
+                    }
+                    const SpreadCellInfo paste{.row = UINT(row),
+                                               .column = UINT(column),
+                                               .text = shown.c_str(),
+                                               .length = UINT(shown.size()),
+                                               .purpose = SPP_EDIT};
+                    editor.Grid().Send(SPM_SETCELL, 0, &paste);
+                    PumpMessages();
+                    CHECK(beeps.Take() == 0);
+                    CHECK(editor.Grid().Text(row, column) == shown);
+                    REQUIRE(!host.GetSong().UndoLabel());
+                }
+            }
+        }
+    }
+    CHECK(songEvents() == song);
+    CHECK(typedCells == 3 * 77);
 }

@@ -183,7 +183,9 @@ TEST_CASE_FIXTURE(PlayingSong, "a loop is marked at rows, at the cursor, or by t
     } cases[] = {
         {IDC_LOOP_END, L"5", L"1.1.007 5.1.000"},
         {IDC_LOOP_START, L"2.3 ", L"2.3.000 5.1.000"},
-        {IDC_LOOP_LENGTH, L"2.1.000", L"2.3.000 3.3.000"},
+        {IDC_LOOP_END, L"6.", L"2.3.000 6.1.000"},
+        {IDC_LOOP_START, L"\u30002.4.\t", L"2.4.000 6.1.000"},
+        {IDC_LOOP_LENGTH, L"2.1.000", L"2.4.000 3.4.000"},
         {IDC_LOOP_START, L"9", L"9.1.000 9.1.000"},
         {IDC_LOOP_END, padded(L"12", 50), L"9.1.000 12.1.000"},
         {IDC_LOOP_END, padded(L"13", 51), L"9.1.000 12.1.000", true},
