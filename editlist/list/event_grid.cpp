@@ -273,12 +273,14 @@ GridPlace EventGrid::Place() const
     return {std::move(ranges), {view.anchorRow, view.anchorColumn}, {view.currentRow, view.currentColumn}};
 }
 
-// Where the grid is scrolled to stays as it is.
+// Where the grid is scrolled to stays as it is. The grid tells it only along with its ranges, for which it wants room
+// for one more than it has.
 void EventGrid::Put(const GridPlace& place) const
 {
-    SpreadView view{};
+    std::vector<SpreadRange> ranges(Send(SPM_GETRANGECOUNT) + 1);
+    SpreadView view{.rangeCount = static_cast<UINT>(ranges.size()), .ranges = ranges.data()};
     Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
-    std::vector<SpreadRange> ranges = place.ranges;
+    ranges = place.ranges;
     view = {view.topRow,
             view.firstScrolledColumn,
             place.anchor.row,
