@@ -17,17 +17,17 @@ constexpr int kNotes = 160;  // Several windows of rows.
 constexpr int kVelocityColumn = kFirstDataColumn + 1;
 
 // Where the grid stands, by row numbers.
-struct GridPlace
+struct GridView
 {
     LRESULT top;
     int current;
     LRESULT column;
     std::vector<SpreadRange> ranges;
 
-    bool operator==(const GridPlace&) const = default;
+    bool operator==(const GridView&) const = default;
 };
 
-GridPlace PlaceOf(const GridDriver& grid)
+GridView PlaceOf(const GridDriver& grid)
 {
     std::vector<SpreadRange> ranges(grid.Send(SPM_GETRANGECOUNT));
     grid.Send(SPM_GETRANGES, ranges.size(), ranges.data());
@@ -37,7 +37,7 @@ GridPlace PlaceOf(const GridDriver& grid)
 // The times of the rows, which all differ, those of the selected rows if asked.
 std::vector<std::wstring> Times(const GridDriver& grid, bool selectedOnly)
 {
-    const GridPlace place = PlaceOf(grid);
+    const GridView place = PlaceOf(grid);
     std::vector<std::wstring> times;
     for (int row = 0; row < grid.RowCount(); ++row)
     {
@@ -70,9 +70,9 @@ void OnOtherThread(const std::function<void()>& change)
 }  // namespace
 
 template <>
-struct doctest::StringMaker<GridPlace>
+struct doctest::StringMaker<GridView>
 {
-    static String convert(const GridPlace& place)
+    static String convert(const GridView& place)
     {
         String text = "top " + toString(place.top) + ", current " + toString(place.current) + " " +
                       toString(place.column) + ", ranges";
@@ -109,8 +109,8 @@ TEST_CASE("the rows chosen stay chosen when the rows cannot be read after anothe
         std::function<void()> trouble;  // As the window hears that a track has come.
         std::function<void()> meanwhile = [] {};
     } cases[] = {
-        {"the host fails a call while the rows are read", [&] { host.Fail(HostCall::FindNext, 0, 1); }},
-        {"the host fails every call until a command has come", [&] { host.Fail(HostCall::FindNext); },
+        {"the host fails a search while the rows are read", [&] { host.Fail(HostCall::FindNext, 0, 1); }},
+        {"the host fails every search until a command has come", [&] { host.Fail(HostCall::FindNext); },
          [&] {
              // The rows highlighted may not be those chosen, so the command acts on none.
              const size_t events = EventCount(host.GetSong());
@@ -132,7 +132,7 @@ TEST_CASE("the rows chosen stay chosen when the rows cannot be read after anothe
         REQUIRE(top > 0);
         grid.Click(top + 2, kVelocityColumn);
         grid.Click(top + 5, kVelocityColumn, MK_SHIFT);
-        const GridPlace chosen = PlaceOf(grid);
+        const GridView chosen = PlaceOf(grid);
         const std::vector<std::wstring> selected = Times(grid, true);
         const std::wstring current = grid.Text(chosen.current, kMeasuresColumn);
         REQUIRE(selected.size() == 4);
