@@ -54,6 +54,13 @@ void EventGrid::NoteSelection()
 
 void EventGrid::ShowCurrentRows()
 {
+    // Without its rows the grid would lose the selection, the current cell and where it is scrolled to. It keeps them,
+    // and the events they stood on, until the rows can be read.
+    if (FAILED(m_plugin.Events().Update()))
+    {
+        m_behind = true;
+        return;
+    }
     const bool wasInUse = IsInUse();
     {
         const ScopedValue restoring(m_restoring, true);
@@ -89,7 +96,8 @@ void EventGrid::ShowFromStart()
 
 std::vector<RZLItemKey> EventGrid::SelectedEvents()
 {
-    BringUpToDate();
+    if (!BringUpToDate())
+        return {};
     std::vector<RZLItemKey> keys;
     for (const int row : SelectedRows())
     {
@@ -101,14 +109,12 @@ std::vector<RZLItemKey> EventGrid::SelectedEvents()
 
 std::optional<int> EventGrid::FirstSelectedEventRow()
 {
-    BringUpToDate();
-    return FirstSelectedRow();
+    return BringUpToDate() ? FirstSelectedRow() : std::nullopt;
 }
 
 std::optional<RZLItemKey> EventGrid::CurrentEvent()
 {
-    BringUpToDate();
-    return KeyAt(CurrentRow());
+    return BringUpToDate() ? KeyAt(CurrentRow()) : std::nullopt;
 }
 
 void EventGrid::EditFirstSelected()
@@ -123,8 +129,15 @@ void EventGrid::DeleteSelection()
     m_plugin.Edits().DeleteEvents(SelectedEvents());
 }
 
+// Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
+// until they can be read and it is put back on its events.
 int EventGrid::RowCount()
 {
+    if (FAILED(m_plugin.Events().Update()))
+    {
+        m_behind = true;
+        return ShownRowCount();
+    }
     return m_plugin.Events().GetEventCount();
 }
 
@@ -253,10 +266,11 @@ void EventGrid::PutBack()
         ShowCurrentRows();
 }
 
-void EventGrid::BringUpToDate()
+bool EventGrid::BringUpToDate()
 {
     m_owner.CatchUp();
     PutBack();
+    return !m_behind || IsInUse();
 }
 
 GridPlace EventGrid::Place() const
@@ -273,12 +287,14 @@ GridPlace EventGrid::Place() const
     return {std::move(ranges), {view.anchorRow, view.anchorColumn}, {view.currentRow, view.currentColumn}};
 }
 
-// Where the grid is scrolled to stays as it is.
+// Where the grid is scrolled to stays as it is. The grid tells it only along with its ranges, for which it wants room
+// for one more than it has.
 void EventGrid::Put(const GridPlace& place) const
 {
-    SpreadView view{};
+    std::vector<SpreadRange> ranges(Send(SPM_GETRANGECOUNT) + 1);
+    SpreadView view{.rangeCount = static_cast<UINT>(ranges.size()), .ranges = ranges.data()};
     Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
-    std::vector<SpreadRange> ranges = place.ranges;
+    ranges = place.ranges;
     view = {view.topRow,
             view.firstScrolledColumn,
             place.anchor.row,

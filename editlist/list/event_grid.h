@@ -76,7 +76,8 @@ private:
 
     // Puts the selection that an edit or a drag held back on its events, once neither is under way.
     void PutBack();
-    void BringUpToDate();
+    // False while the rows cannot be read, when the rows highlighted may not be those of the events that were chosen.
+    bool BringUpToDate();
     GridPlace Place() const;
     void Put(const GridPlace& place) const;
     void Remember();
@@ -94,7 +95,7 @@ private:
     std::optional<EditedCell> m_edited;
     KeptSelection m_kept;
     std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
-    bool m_behind = false;               // An edit or a drag kept the selection from being put back.
+    bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
     bool m_selectionSpansRows = false;
     bool m_showingRow = false;

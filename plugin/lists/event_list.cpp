@@ -142,11 +142,15 @@ void EventList::Invalidate()
     m_table = {};
 }
 
+// The tracks and blocks are read again under the rows' bracket, so that all of it belongs to one state of the song.
+// Those listed before may name a track or a block that another thread of the host has removed since, whose report is
+// still on its way, and whose rows cannot be read.
 HRESULT EventList::ReadRows()
 try
 {
-    RETURN_IF_FAILED(RefreshTracks());
     RowReader reader(m_host, m_table, m_filter);
+    m_tracks.m_valid = false;
+    RETURN_IF_FAILED(RefreshTracks());
     std::vector<Row> rows;
     for (int track = 0; track < m_tracks.GetTrackCount(); ++track)
     {

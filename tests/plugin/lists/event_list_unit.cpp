@@ -1,6 +1,8 @@
 #include "support/list/typed_list.h"
 #include "tests/plugin/fixture.h"
 
+#include <functional>
+
 TEST_CASE_FIXTURE(PluginFixture,
                   "rows are ordered by absolute time, track number and channel, then as the host has them")
 {
@@ -135,6 +137,42 @@ TEST_CASE_FIXTURE(PluginFixture, "a list that could not be read is empty, and is
     CHECK(object->SelectTrackBlock(0, kAllBlocks) == E_FAIL);
     host.StopFailing();
     CHECK(Marks() == std::vector{1, 2, 3});
+}
+
+// Another thread of the host adds a track, or a block to the first track. The list hears of it, and the host takes it
+// back by undo just as the list begins to read its rows, before the list can hear of that.
+TEST_CASE_FIXTURE(PluginFixture,
+                  "rows are read whole after another thread has taken back a track or block just heard of")
+{
+    const RZLItemKey first = host.AddTrack({Marked(0, 1), Marked(10, 2)});
+    Open();
+    const std::function<void(host::Song&)> additions[] = {
+        [](host::Song& song) {
+            const RZLItemKey track = song.Insert(host::kRoot, host::Track{.number = 2});
+            song.Insert(song.Insert(track, host::Block{0}), Marked(5, 3));
+        },
+        [&](host::Song& song) { song.Insert(song.Insert({first.track}, host::Block{20}), Marked(0, 4)); },
+    };
+    const auto onOtherThread = [](const std::function<void()>& change) { std::jthread(change).join(); };
+    bool undoAtRead = false;
+    const DWORD ownThread = GetCurrentThreadId();
+    host.onCall = [&](HostCall call) {
+        if (call == HostCall::BeginEdit && host.OpenBrackets() == 0 && GetCurrentThreadId() == ownThread &&
+            std::exchange(undoAtRead, false))
+            onOtherThread([&] { host.Undo(); });
+        return S_OK;
+    };
+
+    for (const auto& addition : additions)
+    {
+        onOtherThread([&] { host.Edit(addition); });
+        REQUIRE(DrainIfTold());
+        undoAtRead = true;
+        CHECK(object->Events().Update() == S_OK);
+        CHECK(!undoAtRead);
+        REQUIRE(DrainIfTold());
+        CHECK(Marks() == std::vector{1, 2});
+    }
 }
 
 TEST_CASE_FIXTURE(PluginFixture, "a caller's own lists are filled with keys")
