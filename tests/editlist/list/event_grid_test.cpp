@@ -1,3 +1,4 @@
+// The event list's cells: what they show, their colours and measure lines, and what typing into them stores.
 #include "tests/editlist/list/small_song.h"
 #include "tests/kit/beeps.h"
 

@@ -1,3 +1,4 @@
+// Packed DIBs: every pixel type made and classified, their rows, foreign headers, attributes and freeing.
 #include "imaging/dib/dib.h"
 #include "imaging/dib/format_text.h"
 #include "imaging/exchange/pixel_access.h"

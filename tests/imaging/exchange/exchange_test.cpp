@@ -1,3 +1,4 @@
+// The pixel exchange: modes and flags, the routines each type has, and the interpolating and box readers.
 #include "imaging/exchange/exchange.h"
 #include "imaging/exchange/pixel_access.h"
 #include "tests/imaging/test_image.h"

@@ -1,3 +1,4 @@
+// The image library against damaged PNG and BMP files.
 #include "imaging/copy/copy.h"
 #include "imaging/png/png_dib.h"
 #include "imaging/skin/image_lists.h"
