@@ -1,3 +1,4 @@
+// Reporting figures against their limits, timing work and taking ratios, and running the groups that a prefix names.
 #include "bench/bench.h"
 
 #include "editlist/module.h"

@@ -1,3 +1,4 @@
+// Repainting a window as the figures measure it, and a system list view to measure the grid against.
 #include "bench/repaint.h"
 
 #include "support/activation/activation.h"

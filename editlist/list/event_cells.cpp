@@ -4,6 +4,7 @@
 #include "editlist/common/channels.h"
 #include "plugin/text/event_values.h"
 #include "resources/strings/list.h"
+#include "support/kit/enum_table.h"
 #include "support/kit/result.h"
 #include "support/kit/text.h"
 #include "support/language/language.h"
@@ -19,6 +20,86 @@ namespace
 bool IsDataColumn(int column)
 {
     return column >= kFirstDataColumn && column <= kLastDataColumn;
+}
+
+// What a column's width is measured on.
+enum class Sample
+{
+    Header,
+    TimeCode,
+    Measures,
+    LongestMessage,
+};
+
+struct Column
+{
+    EventColumn column;
+    UINT header;  // A data column's has its number put in.
+    EditGate gate;
+    Sample sample = Sample::Header;
+    int widthFactor = 1;
+};
+
+constexpr EventColumn DataColumn(int index)
+{
+    return static_cast<EventColumn>(kFirstDataColumn + index);
+}
+
+constexpr int kDataWidthFactor = 2;
+
+// clang-format off
+constexpr Column kColumns[] = {
+    {kTrackColumn,    IDS_COLUMN_TRACK,     EditGate::Cell},
+    {kTimeCodeColumn, IDS_COLUMN_TIME_CODE, EditGate::Grid, Sample::TimeCode},
+    {kMeasuresColumn, IDS_COLUMN_MEASURES,  EditGate::List, Sample::Measures},
+    {kChannelColumn,  IDS_COLUMN_CHANNEL,   EditGate::List},
+    {kMessageColumn,  IDS_COLUMN_MESSAGE,   EditGate::None, Sample::LongestMessage},
+    {DataColumn(0),   IDS_COLUMN_DATA,      EditGate::Cell, Sample::Header, kDataWidthFactor},
+    {DataColumn(1),   IDS_COLUMN_DATA,      EditGate::Cell, Sample::Header, kDataWidthFactor},
+    {DataColumn(2),   IDS_COLUMN_DATA,      EditGate::Cell, Sample::Header, kDataWidthFactor},
+    {DataColumn(3),   IDS_COLUMN_DATA,      EditGate::Cell, Sample::Header, kDataWidthFactor},
+};
+// clang-format on
+static_assert(RunsThrough(kColumns, kTrackColumn, kLastDataColumn, &Column::column));
+
+WORD FlagsOf(EditGate gate)
+{
+    switch (gate)
+    {
+    case EditGate::Cell: return SPCOL_ASKMAYEDIT;
+    case EditGate::List:
+    case EditGate::Grid: return SPCOL_EDITABLE;
+    case EditGate::None: break;
+    }
+    return 0;
+}
+
+// The widest time code the column shows: a day's hours, and the last minute, second and frame of 30 a second.
+std::wstring SampleTimeCode()
+{
+    constexpr DWORD kTimeCodeFrameRate = 30;
+    constexpr size_t kTimeCodeLength = 32;  // Room for that time code in any language's form.
+    wchar_t timeCode[kTimeCodeLength];
+    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), position::kHoursPerDay, position::kMinutesPerHour - 1,
+               position::kSecondsPerMinute - 1, kTimeCodeFrameRate - 1);
+    return timeCode;
+}
+
+std::wstring SampleText(Sample sample)
+{
+    switch (sample)
+    {
+    case Sample::TimeCode: return SampleTimeCode();
+    case Sample::Measures: return MeasuresColumn().sample;
+    case Sample::LongestMessage:
+    {
+        wchar_t message[MAX_PATH];
+        MidiEventText_GetLongestMessageName(message);
+        return message;
+    }
+    case Sample::Header: break;
+    }
+    return {};
 }
 
 EventFieldFlags FieldOf(int dataColumn)
@@ -52,29 +133,27 @@ void AddToDataByte(BYTE& value, DWORD offset)
 
 std::vector<GridColumn> EventColumns()
 {
-    // The widest time code the column shows: a day's hours, and the last minute, second and frame of 30 a second.
-    constexpr DWORD kTimeCodeFrameRate = 30;
-    constexpr size_t kTimeCodeLength = 32;  // Room for that time code in any language's form.
-    wchar_t timeCode[kTimeCodeLength], message[MAX_PATH];
-    FormatText(timeCode, LibraryString(IDS_SAMPLE_TIME_CODE), position::kHoursPerDay, position::kMinutesPerHour - 1,
-               position::kSecondsPerMinute - 1, kTimeCodeFrameRate - 1);
-    MidiEventText_GetLongestMessageName(message);
-
-    std::vector<GridColumn> columns{
-        {.header = LibraryString(IDS_COLUMN_TRACK), .flags = SPCOL_ASKMAYEDIT},
-        {.header = LibraryString(IDS_COLUMN_TIME_CODE), .flags = SPCOL_EDITABLE, .sample = timeCode},
-        MeasuresColumn(),
-        {.header = LibraryString(IDS_COLUMN_CHANNEL), .flags = SPCOL_EDITABLE},
-        {.header = LibraryString(IDS_COLUMN_MESSAGE), .flags = 0, .sample = message},
-    };
-    for (size_t number = 1; number <= kDataFields.size(); ++number)
+    std::vector<GridColumn> columns;
+    for (const Column& column : kColumns)
     {
         wchar_t header[MAX_PATH];
-        FormatText(header, LibraryString(IDS_COLUMN_DATA), number);
-        columns.push_back({.header = header, .flags = SPCOL_ASKMAYEDIT, .widthFactor = 2});
+        if (IsDataColumn(column.column))
+            FormatText(header, LibraryString(column.header), column.column - kFirstDataColumn + 1);
+        else
+            CopyText(header, LibraryString(column.header));
+        columns.push_back({.header = header,
+                           .flags = FlagsOf(column.gate),
+                           .widthFactor = column.widthFactor,
+                           .sample = SampleText(column.sample)});
     }
     columns.back().flags |= SPCOL_STRETCH;
     return columns;
+}
+
+EditGate EditGateOf(int column)
+{
+    const auto found = std::ranges::find(kColumns, column, &Column::column);
+    return found == std::end(kColumns) ? EditGate::None : found->gate;
 }
 
 void FormatCell(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent& event, int column, bool forEditing,

@@ -25,7 +25,20 @@ enum class CellEditor
     Dialog,
 };
 
+// Who lets the in-place edit open in a column's cells.
+enum class EditGate
+{
+    None,  // Nobody: it never opens.
+    Cell,  // The grid asks of each cell first.
+    List,  // The grid opens it unasked, and the list refuses it in a cell that may not be edited.
+    Grid,  // The grid opens it unasked, and what is typed there is never stored.
+};
+
+// In the order of EventColumn.
 std::vector<GridColumn> EventColumns();
+
+// None for a column that the list does not have.
+EditGate EditGateOf(int column);
 
 void FormatCell(CVqRZLPlugin& plugin, const RZLItemKey& key, const RZLMidiEvent& event, int column, bool forEditing,
                 std::span<wchar_t> text);

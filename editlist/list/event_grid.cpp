@@ -173,8 +173,7 @@ void EventGrid::OnSelectionChanged()
 
 LRESULT EventGrid::OnBeginEdit(int row, int column)
 {
-    // In these two columns the grid does not ask first.
-    if ((column == kMeasuresColumn || column == kChannelColumn) && !MayEdit(row, column))
+    if (EditGateOf(column) == EditGate::List && !MayEdit(row, column))
         return SPREAD_REFUSE_EDIT;
     m_edited = {row, column, KeyAt(row)};
     return 0;

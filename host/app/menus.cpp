@@ -16,8 +16,8 @@ namespace
 
 struct MenuItem
 {
-    WORD command;  // 0 for a separator.
-    Text text;
+    WORD command;  // 0 for a separator, which has no text.
+    Text text{nullptr, nullptr, nullptr};
 };
 
 // No title takes the letter L, which is the page's own mnemonic.

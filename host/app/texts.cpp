@@ -10,6 +10,16 @@ namespace
 
 Language g_language = Language::English;
 
+// Whether texts of these types make a row.
+template <class... Texts>
+concept TextRow = requires(Texts... texts)
+{
+    Text{texts...};
+};
+
+using Words = const wchar_t*;
+static_assert(TextRow<Words, Words, Words> && !TextRow<Words, Words> && !TextRow<Words> && !TextRow<>);
+
 Text TextOf(Problem problem)
 {
     switch (problem)
@@ -71,7 +81,13 @@ Language ProgramLanguage()
 
 const wchar_t* Text::Get() const
 {
-    return g_language == Language::German ? german : g_language == Language::Japanese ? japanese : english;
+    switch (g_language)
+    {
+    case Language::English: break;
+    case Language::German: return m_german;
+    case Language::Japanese: return m_japanese;
+    }
+    return m_english;
 }
 
 std::wstring Text::With(std::wstring_view argument) const

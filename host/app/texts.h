@@ -12,16 +12,25 @@ namespace host
 void SetProgramLanguage(Language language);
 Language ProgramLanguage();
 
-struct Text
+// A text in each of the program's languages. A row that lacks one does not compile, and neither does a language that
+// Get does not choose.
+class Text
 {
-    const wchar_t* english;
-    const wchar_t* german;
-    const wchar_t* japanese;
+public:
+    constexpr Text(const wchar_t* english, const wchar_t* german, const wchar_t* japanese)
+        : m_english(english), m_german(german), m_japanese(japanese)
+    {}
 
+    // In the program's language.
     const wchar_t* Get() const;
 
     // With the argument in the place of "{}".
     std::wstring With(std::wstring_view argument) const;
+
+private:
+    const wchar_t* m_english;
+    const wchar_t* m_german;
+    const wchar_t* m_japanese;
 };
 
 constexpr wchar_t kProgramName[] = L"List Editor";

@@ -18,15 +18,12 @@ VQPIXELTYPE ClassifyBitFields(const BITMAPINFOHEADER& header)
     ColorMasks masks;
     std::memcpy(masks.data(), &header + 1, sizeof masks);
 
-    for (VQPIXELTYPE type : {VQPIXEL_RGB555, VQPIXEL_RGB565, VQPIXEL_RGB32, VQPIXEL_RGB10A2})
-    {
-        const PixelFormat format = FormatOf(type);
+    const auto found = std::ranges::find_if(kPixelFormats, [&](const PixelFormat& format) {
         const auto [blue, green, red, alpha] = format.channelBits;
-        if (format.bitsPerPixel == header.biBitCount && std::popcount(masks[0]) == red &&
-            std::popcount(masks[1]) == green && std::popcount(masks[2]) == blue)
-            return type;
-    }
-    return VQPIXEL_UNSUPPORTED;
+        return format.Has(kNamedByMasks) && format.bitsPerPixel == header.biBitCount &&
+               std::popcount(masks[0]) == red && std::popcount(masks[1]) == green && std::popcount(masks[2]) == blue;
+    });
+    return found == kPixelFormats.end() ? VQPIXEL_UNSUPPORTED : found->type;
 }
 
 bool IsOwnCompression(DWORD compression)

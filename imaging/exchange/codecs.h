@@ -1,19 +1,17 @@
-// How each pixel type lies in memory. The exchange routines are generated from these descriptions.
+// How each layout of pixels is read and written. The exchange routines are generated from these descriptions, and
+// each pixel type takes the codec of the layout that its row in the format table names.
 //
 // A codec has
-//   kHasAlpha   whether alpha is stored
 //   Stored      one pixel as it lies in memory; for the types below a byte, the value of its bits
 //   Decode      Stored to a 16-bit working pixel; a byte is widened by `byteScale`, 256 or 257
 //   Encode      the way back
-// and, where the type has an 8-bit form, DecodeNarrow and an Encode for VQRGBA.
+// and, where a type of the layout may have an 8-bit form, DecodeNarrow and an Encode for VQRGBA.
 #pragma once
 
 #include "imaging/exchange/exchange.h"
 #include "imaging/exchange/inverse_map.h"
-#include "support/kit/enum_table.h"
 
-#include <array>
-#include <tuple>
+#include <type_traits>
 
 namespace imaging
 {
@@ -53,7 +51,6 @@ inline VQRGBA16 OpaqueGray(int level)
 template <int Bits>
 struct GrayCodec
 {
-    static constexpr bool kHasAlpha = false;
     using Stored = std::conditional_t<(Bits > 8), WORD, BYTE>;
 
     static VQRGBA16 Decode(Stored level, const VQXCHG&, int byteScale)
@@ -75,7 +72,6 @@ struct BilevelCodec : GrayCodec<1>
 
 struct GrayFloatCodec
 {
-    static constexpr bool kHasAlpha = false;
     using Stored = float;
 
     static VQRGBA16 Decode(Stored level, const VQXCHG&, int) { return OpaqueGray(FromUnit<WORD>(level)); }
@@ -84,7 +80,6 @@ struct GrayFloatCodec
 
 struct PaletteCodec
 {
-    static constexpr bool kHasAlpha = false;
     using Stored = BYTE;
 
     static VQRGBA16 Decode(Stored index, const VQXCHG& exchange, int)
@@ -96,11 +91,6 @@ struct PaletteCodec
     {
         return exchange.inverseColorMap[ColorCellOf(pixel)];
     }
-};
-
-struct Palette8Codec : PaletteCodec
-{
-    using PaletteCodec::Encode;
 
     static VQRGBA DecodeNarrow(Stored index, const VQXCHG& exchange)
     {
@@ -115,12 +105,12 @@ struct Palette8Codec : PaletteCodec
 };
 
 // Blue, green and red as fields of one word, from its low end up; with alpha, that takes the bits that are left.
-template <VQPIXELTYPE Type, class Word, bool HasAlpha>
+template <VQPIXELTYPE Type>
 struct FieldCodec
 {
-    static constexpr bool kHasAlpha = HasAlpha;
-    using Stored = Word;
+    using Stored = std::conditional_t<FormatOf(Type).bitsPerPixel == 16, WORD, DWORD>;
 
+    static constexpr bool kHasAlpha = FormatOf(Type).Has(kStoresAlpha);
     static constexpr auto kWidths = FormatOf(Type).channelBits;
     static constexpr int kShifts[] = {0, kWidths[kBlue], kWidths[kBlue] + kWidths[kGreen],
                                       kWidths[kBlue] + kWidths[kGreen] + kWidths[kRed]};
@@ -129,7 +119,7 @@ struct FieldCodec
     {
         const auto color = [&](Channel c) { return static_cast<WORD>(DWORD{word} >> kShifts[c] << (16 - kWidths[c])); };
         VQRGBA16 pixel{color(kBlue), color(kGreen), color(kRed), kOpaque16};
-        if constexpr (HasAlpha)
+        if constexpr (kHasAlpha)
             pixel.alpha = static_cast<WORD>((word >> kShifts[kAlpha]) * (kOpaque16 / ((1 << kWidths[kAlpha]) - 1)));
         return pixel;
     }
@@ -138,13 +128,12 @@ struct FieldCodec
     {
         const auto field = [](WORD value, Channel c) { return DWORD{value} >> (16 - kWidths[c]) << kShifts[c]; };
         return static_cast<Stored>(field(pixel.blue, kBlue) | field(pixel.green, kGreen) | field(pixel.red, kRed) |
-                                   (HasAlpha ? field(pixel.alpha, kAlpha) : 0));
+                                   (kHasAlpha ? field(pixel.alpha, kAlpha) : 0));
     }
 };
 
 struct Bgr24Codec
 {
-    static constexpr bool kHasAlpha = false;
     using Stored = RGBTRIPLE;
 
     static VQRGBA DecodeNarrow(Stored color, const VQXCHG&)
@@ -163,7 +152,6 @@ struct Bgr24Codec
 
 struct Bgra32Codec
 {
-    static constexpr bool kHasAlpha = true;
     using Stored = VQRGBA;
 
     static VQRGBA DecodeNarrow(Stored pixel, const VQXCHG&) { return pixel; }
@@ -174,7 +162,6 @@ struct Bgra32Codec
 
 struct Bgra64Codec
 {
-    static constexpr bool kHasAlpha = true;
     using Stored = VQRGBA16;
 
     static VQRGBA16 Decode(Stored pixel, const VQXCHG&, int) { return pixel; }
@@ -183,50 +170,42 @@ struct Bgra64Codec
 
 struct BgraFloatCodec
 {
-    static constexpr bool kHasAlpha = true;
     using Stored = VQRGBAFLOAT;
 
     static VQRGBA16 Decode(const Stored& pixel, const VQXCHG&, int) { return FromUnitColor<VQRGBA16>(pixel); }
     static Stored Encode(const VQRGBA16& pixel, const VQXCHG&) { return MapChannels<Stored>(WordToFloat, pixel); }
 };
 
-// One row of the codec table: the pixel type, and the codec that reads and writes it.
-template <VQPIXELTYPE Type, class TypeCodec>
-struct CodecRow
+// The codec of a type's layout.
+template <VQPIXELTYPE Type>
+constexpr auto CodecChoice()
 {
-    static constexpr VQPIXELTYPE kType = Type;
-    using Codec = TypeCodec;
-};
-
-template <class... Rows>
-struct CodecTable
-{
-    static constexpr std::array kTypes{Rows::kType...};
-    using Codecs = std::tuple<typename Rows::Codec...>;
-};
-
-// clang-format off
-using PixelCodecs = CodecTable<CodecRow<VQPIXEL_PALETTE1, BilevelCodec>,
-                               CodecRow<VQPIXEL_GRAY1, BilevelCodec>,
-                               CodecRow<VQPIXEL_GRAY2, GrayCodec<2>>,
-                               CodecRow<VQPIXEL_GRAY4, GrayCodec<4>>,
-                               CodecRow<VQPIXEL_GRAY8, GrayCodec<8>>,
-                               CodecRow<VQPIXEL_GRAY16, GrayCodec<16>>,
-                               CodecRow<VQPIXEL_GRAYFLOAT, GrayFloatCodec>,
-                               CodecRow<VQPIXEL_PALETTE4, PaletteCodec>,
-                               CodecRow<VQPIXEL_PALETTE8, Palette8Codec>,
-                               CodecRow<VQPIXEL_RGB555, FieldCodec<VQPIXEL_RGB555, WORD, false>>,
-                               CodecRow<VQPIXEL_RGB565, FieldCodec<VQPIXEL_RGB565, WORD, false>>,
-                               CodecRow<VQPIXEL_RGB24, Bgr24Codec>,
-                               CodecRow<VQPIXEL_RGB32, Bgra32Codec>,
-                               CodecRow<VQPIXEL_RGBA32, Bgra32Codec>,
-                               CodecRow<VQPIXEL_RGB10A2, FieldCodec<VQPIXEL_RGB10A2, DWORD, true>>,
-                               CodecRow<VQPIXEL_RGBA64, Bgra64Codec>,
-                               CodecRow<VQPIXEL_RGBAFLOAT, BgraFloatCodec>>;
-// clang-format on
-static_assert(RunsThrough(PixelCodecs::kTypes, kFirstPixelType, kLastPixelType));
+    constexpr PixelFormat kFormat = FormatOf(Type);
+    using enum PixelLayout;
+    if constexpr (kFormat.layout == Bilevel)
+        return std::type_identity<BilevelCodec>{};
+    else if constexpr (kFormat.layout == Gray)
+        return std::type_identity<GrayCodec<kFormat.bitsPerPixel>>{};
+    else if constexpr (kFormat.layout == GrayFloat)
+        return std::type_identity<GrayFloatCodec>{};
+    else if constexpr (kFormat.layout == Palette)
+        return std::type_identity<PaletteCodec>{};
+    else if constexpr (kFormat.layout == Fields)
+        return std::type_identity<FieldCodec<Type>>{};
+    else if constexpr (kFormat.layout == Bgr24)
+        return std::type_identity<Bgr24Codec>{};
+    else if constexpr (kFormat.layout == Bgra32)
+        return std::type_identity<Bgra32Codec>{};
+    else if constexpr (kFormat.layout == Bgra64)
+        return std::type_identity<Bgra64Codec>{};
+    else
+    {
+        static_assert(kFormat.layout == BgraFloat, "a layout without a codec");
+        return std::type_identity<BgraFloatCodec>{};
+    }
+}
 
 template <VQPIXELTYPE Type>
-using CodecOf = std::tuple_element_t<Type - kFirstPixelType, PixelCodecs::Codecs>;
+using CodecOf = typename decltype(CodecChoice<Type>())::type;
 
 }  // namespace imaging

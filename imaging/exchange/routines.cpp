@@ -27,7 +27,7 @@ public:
             exchange.readFour = Read<4, kExactByteScale>;
             exchange.readVertical = ReadVertical;
             exchange.readInterpolated = exchange.readArea = ReadBilinear;
-            if constexpr (Type == VQPIXEL_RGB24 && kNarrow)
+            if constexpr (kFormat.Has(kAreaIsBox) && kNarrow)
                 exchange.readArea = ReadBoxAverage;
         }
         else
@@ -49,10 +49,9 @@ private:
     using Stored = typename Codec::Stored;
     using Pixel = Bgra<T>;
 
+    static constexpr PixelFormat kFormat = FormatOf(Type);
     static constexpr bool kNarrow = std::is_same_v<T, BYTE>;
-    static constexpr int kBits = FormatOf(Type).bitsPerPixel;
-    static constexpr bool kInterpolatesRows = Type != VQPIXEL_RGBA64;
-    static constexpr bool kBlockMovesCursor = Type >= VQPIXEL_RGB555 && Type != VQPIXEL_RGBA64;
+    static constexpr int kBits = kFormat.bitsPerPixel;
 
     static PixelCursor Next(PixelCursor cursor)
     {
@@ -128,14 +127,14 @@ private:
         const PixelCursor block[] = {exchange->source, Next(exchange->source), away, Next(away)};
         for (int i = 0; i < 4; ++i)
             As<T>(exchange->pixels[i]) = Fetch(*exchange, block[i]);
-        if constexpr (kBlockMovesCursor)
+        if constexpr (kFormat.Has(kBlockMovesDown))
             exchange->source = away;
     }
 
     // The interpolating readers leave a neighbour of weight 0 unread: at the image's edge it does not exist.
     static PixelCursor WeightedRow(const VQXCHG& exchange)
     {
-        return kInterpolatesRows && exchange.yWeight != 0 ? RowAway(exchange) : exchange.source;
+        return !kFormat.Has(kReadsOneRow) && exchange.yWeight != 0 ? RowAway(exchange) : exchange.source;
     }
 
     static void CALLBACK ReadVertical(VQXCHG* exchange)
@@ -152,7 +151,7 @@ private:
 
         Pixel mixed = MixBilinear(Fetch(*exchange, here), Fetch(*exchange, right(here)), Fetch(*exchange, away),
                                   Fetch(*exchange, right(away)), exchange->xWeight, exchange->yWeight);
-        if constexpr (!Codec::kHasAlpha)
+        if constexpr (!kFormat.Has(kStoresAlpha))
             mixed.alpha = kFullScale<T>;
         As<T>(exchange->pixels[0]) = mixed;
     }
@@ -186,7 +185,7 @@ struct Choosers
 template <VQPIXELTYPE Type, class T>
 constexpr Choosers ChoosersOf()
 {
-    if constexpr (std::is_same_v<T, WORD> || requires { &CodecOf<Type>::DecodeNarrow; })
+    if constexpr (std::is_same_v<T, WORD> || FormatOf(Type).Has(kNarrow))
         return {Routines<Type, T>::ChooseReaders, Routines<Type, T>::ChooseWriters};
     else
         return {};
@@ -197,7 +196,7 @@ const Choosers& ChoosersFor(VQPIXELTYPE type)
 {
     static constexpr auto kTable = []<int... Index>(std::integer_sequence<int, Index...>)
     {
-        return std::array{ChoosersOf<static_cast<VQPIXELTYPE>(kFirstPixelType + Index), T>()...};
+        return std::array{ChoosersOf<kPixelFormats[Index].type, T>()...};
     }
     (std::make_integer_sequence<int, kPixelFormats.size()>{});
     return kTable[type - kFirstPixelType];

@@ -6,14 +6,27 @@ namespace
 
 using Handler = HRESULT (STDMETHODCALLTYPE IRZLPlugin::*)(const RZLNotification*, BOOL);
 
+// The topics of the family that the two sides give no meaning. Each has a handler of its own, named for its last byte.
+// These are queued from the sink, so that the view refreshes itself once the queue is drained.
+constexpr GUID kQueuedTopicE1 = RZLTopicId(0x9DD48DE1);
+constexpr GUID kQueuedTopicE4 = RZLTopicId(0x9DD48DE4);
+constexpr GUID kQueuedTopicEA = RZLTopicId(0x9DD48DEA);
+constexpr GUID kQueuedTopicEE = RZLTopicId(0x9DD48DEE);
+// These leave the plug-in nothing to do.
+constexpr GUID kIgnoredTopicE3 = RZLTopicId(0x9DD48DE3);
+constexpr GUID kIgnoredTopicE5 = RZLTopicId(0x9DD48DE5);
+constexpr GUID kIgnoredTopicE7 = RZLTopicId(0x9DD48DE7);
+constexpr GUID kIgnoredTopicE8 = RZLTopicId(0x9DD48DE8);
+constexpr GUID kIgnoredTopicEB = RZLTopicId(0x9DD48DEB);
+
 constexpr std::pair<GUID, Handler> kHandlers[] = {
-    {RZL_NOTIFY_ITEM, &IRZLPlugin::OnNotifyDE0},        {RZL_NOTIFY_PORTS, &IRZLPlugin::OnNotifyDE6},
-    {RZL_NOTIFY_TRANSPORT, &IRZLPlugin::OnNotifyDE9},   {RZLTopicId(0x9DD48DE1), &IRZLPlugin::OnNotifyDE1},
-    {RZLTopicId(0x9DD48DE3), &IRZLPlugin::OnNotifyDE3}, {RZLTopicId(0x9DD48DE4), &IRZLPlugin::OnNotifyDE4},
-    {RZLTopicId(0x9DD48DE5), &IRZLPlugin::OnNotifyDE5}, {RZLTopicId(0x9DD48DE7), &IRZLPlugin::OnNotifyDE7},
-    {RZLTopicId(0x9DD48DE8), &IRZLPlugin::OnNotifyDE8}, {RZLTopicId(0x9DD48DEA), &IRZLPlugin::OnNotifyDEA},
-    {RZLTopicId(0x9DD48DEB), &IRZLPlugin::OnNotifyDEB}, {RZL_NOTIFY_REFRESH, &IRZLPlugin::OnNotifyDEC},
-    {RZLTopicId(0x9DD48DEE), &IRZLPlugin::OnNotifyDEE},
+    {RZL_NOTIFY_ITEM, &IRZLPlugin::OnNotifyDE0},      {RZL_NOTIFY_PORTS, &IRZLPlugin::OnNotifyDE6},
+    {RZL_NOTIFY_TRANSPORT, &IRZLPlugin::OnNotifyDE9}, {RZL_NOTIFY_REFRESH, &IRZLPlugin::OnNotifyDEC},
+    {kQueuedTopicE1, &IRZLPlugin::OnNotifyDE1},       {kQueuedTopicE4, &IRZLPlugin::OnNotifyDE4},
+    {kQueuedTopicEA, &IRZLPlugin::OnNotifyDEA},       {kQueuedTopicEE, &IRZLPlugin::OnNotifyDEE},
+    {kIgnoredTopicE3, &IRZLPlugin::OnNotifyDE3},      {kIgnoredTopicE5, &IRZLPlugin::OnNotifyDE5},
+    {kIgnoredTopicE7, &IRZLPlugin::OnNotifyDE7},      {kIgnoredTopicE8, &IRZLPlugin::OnNotifyDE8},
+    {kIgnoredTopicEB, &IRZLPlugin::OnNotifyDEB},
 };
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The controls' window classes, registered and unregistered with the DLL.
 #include "controls/spinner/spinner.h"
 #include "controls/spread/spread.h"
 #include "editlist/module.h"

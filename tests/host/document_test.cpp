@@ -1,3 +1,4 @@
+// The host's document: when it is changed, the settings it carries, saving, and --save-as.
 #include "host/document.h"
 
 #include "host/command_line.h"

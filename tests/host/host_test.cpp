@@ -1,3 +1,4 @@
+// The host's interfaces: searches, refused keys and changes, modifications, and the sink.
 #include "tests/kit/test_host.h"
 
 #include "host/records.h"

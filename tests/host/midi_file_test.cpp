@@ -1,3 +1,4 @@
+// Reading and writing Standard MIDI Files: notes, formats, the liberties of other writers, and the editor's kinds.
 #include "host/midi_file.h"
 
 #include "host/demo_song.h"

@@ -1,3 +1,4 @@
+// Playback: timing by the tempo map, loops, starting and stopping in the middle, and solo.
 #include "host/player.h"
 #include "tests/kit/test.h"
 #include "tests/kit/test_host.h"

@@ -1,3 +1,4 @@
+// The song's history: undo, redo and rollback, nested edits, and the order of events on one tick.
 #include "tests/kit/test.h"
 #include "tests/kit/test_host.h"
 

@@ -1,3 +1,4 @@
+// The tempo map: times from tempo and time-signature events, following edits, and ticks that survive the trip.
 #include "tests/kit/test.h"
 #include "tests/kit/test_host.h"
 

@@ -198,8 +198,8 @@ TEST_CASE("random operations keep to their rectangles")
         std::mt19937 random(seed);
         const bool raw = seed % 2;
         const VQPIXELTYPE rawType = random() % 4 ? VQPIXEL_RGB32 : VQPIXEL_RGBAFLOAT;
-        const TestImage to = RandomImage(random, raw ? rawType : PixelType(RandomIn(random, 16, 32)));
-        const TestImage from = RandomImage(random, raw ? rawType : PixelType(RandomIn(random, 16, 32)));
+        const TestImage to = RandomImage(random, raw ? rawType : RandomPixelType(random));
+        const TestImage from = RandomImage(random, raw ? rawType : RandomPixelType(random));
         to.Randomize(random);
         from.Randomize(random);
 

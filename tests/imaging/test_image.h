@@ -54,6 +54,12 @@ inline int RandomIn(std::mt19937& random, int least, int most)
     return std::uniform_int_distribution(least, most)(random);
 }
 
+// Any row of the table of pixel types.
+inline VQPIXELTYPE RandomPixelType(std::mt19937& random)
+{
+    return imaging::kPixelFormats[RandomIn(random, 0, std::ssize(imaging::kPixelFormats) - 1)].type;
+}
+
 struct ImageLayout
 {
     bool reversed = false;  // A negative stride.

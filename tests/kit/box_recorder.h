@@ -1,3 +1,4 @@
+// Answering the library's message boxes in a test, and remembering the last.
 #pragma once
 
 #include "support/msgbox/msgbox.h"

@@ -1,3 +1,4 @@
+// Allocations that fail after a number of successes, and the blocks that are still live.
 #include "tests/kit/failing_memory.h"
 
 #include <cstdlib>

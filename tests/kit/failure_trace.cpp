@@ -1,3 +1,4 @@
+// Writing what the module traced before a failed check.
 #include "tests/kit/failure_trace.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Ending a test program on a crash, with where it happened.
 #include "tests/kit/faults.h"
 
 #include "tests/kit/failure_trace.h"

@@ -1,3 +1,4 @@
+// Files and folder trees for the tests, written, read and held open.
 #include "tests/kit/files.h"
 
 #include "tests/kit/test.h"

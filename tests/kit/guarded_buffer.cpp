@@ -1,3 +1,4 @@
+// Buffers against a guard page, before them or after.
 #include "tests/kit/guarded_buffer.h"
 
 #include <windows.h>

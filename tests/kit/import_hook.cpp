@@ -1,3 +1,4 @@
+// Putting a function of the test in the place of one that the module imports.
 #include "tests/kit/import_hook.h"
 
 #include <cstring>

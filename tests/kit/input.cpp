@@ -1,3 +1,4 @@
+// Keys, text and the pointer, sent as a user would.
 #include "tests/kit/input.h"
 
 #include "controls/spread/spread.h"

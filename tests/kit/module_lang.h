@@ -1,3 +1,4 @@
+// A language handle on a loaded module.
 #pragma once
 
 #include "support/kit/handle.h"

@@ -1,3 +1,4 @@
+// Counting the CoTaskMem blocks that a test leaves behind, through a malloc spy.
 #include "tests/kit/task_memory.h"
 
 #include "host/com.h"

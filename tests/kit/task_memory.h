@@ -1,3 +1,4 @@
+// Counting the CoTaskMem blocks that a test leaves behind.
 #pragma once
 
 #include <objidl.h>

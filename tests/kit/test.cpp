@@ -1,3 +1,4 @@
+// Text as UTF-8, and points, sizes and rectangles, as the tests' messages print them.
 #include "tests/kit/test.h"
 
 std::string Utf8(std::wstring_view text)

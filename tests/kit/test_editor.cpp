@@ -1,3 +1,4 @@
+// The editor open on a test host, in a window of its own.
 #include "tests/kit/test_editor.h"
 
 #include "resources/list_ids.h"

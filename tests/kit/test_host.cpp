@@ -1,3 +1,4 @@
+// A host for the tests: a song built in place, edited, undone and read back.
 #include "tests/kit/test_host.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Another locale's conventions and another language for the library, for a scope.
 #include "tests/kit/user_locale.h"
 
 #include "support/language/language.h"

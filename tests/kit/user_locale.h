@@ -1,3 +1,4 @@
+// Another locale's conventions and another language for the library, for a scope.
 #pragma once
 
 #include <windows.h>

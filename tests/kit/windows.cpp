@@ -1,3 +1,4 @@
+// Windows for the tests: pumping messages, a plain frame, and snapshots of pixels.
 #include "tests/kit/windows.h"
 
 #include "support/kit/gdi.h"

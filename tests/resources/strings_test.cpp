@@ -1,3 +1,4 @@
+// The string tables: an id and three texts for every string, served in every language.
 #include "support/language/language.h"
 #include "tests/kit/test.h"
 

@@ -1,3 +1,4 @@
+// The fader: its sizes, which thumb a press grabs, a stereo pair, and its messages.
 #include "support/drawing/cursors.h"
 #include "tests/controls/value/rig.h"
 

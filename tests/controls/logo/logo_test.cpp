@@ -1,3 +1,4 @@
+// The logo strip: what its buttons post, and presses that end or lose their buttons.
 #include "controls/logo/logo.h"
 
 #include "resources/bitmap_ids.h"

@@ -1,3 +1,4 @@
+// The spinner: presses that become drags, held keys, drag spans and styles.
 #include "support/drawing/cursors.h"
 #include "tests/controls/value/rig.h"
 

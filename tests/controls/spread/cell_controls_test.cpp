@@ -1,3 +1,4 @@
+// The Spread's value controls in cells: presses, drags, repeats and what reaches the owner.
 #include "controls/spinner/spinner.h"
 #include "controls/value/value.h"
 #include "tests/controls/spread/sheet.h"

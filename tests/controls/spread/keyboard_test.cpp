@@ -1,3 +1,4 @@
+// The Spread under the keyboard: moving, extending, commands, and which cells may be edited.
 #include "tests/controls/spread/sheet.h"
 
 using namespace sheet;

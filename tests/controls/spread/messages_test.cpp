@@ -1,3 +1,4 @@
+// The Spread's own messages: its class, its callbacks, the current cell and the ranges.
 #include "tests/controls/spread/sheet.h"
 #include "tests/kit/beeps.h"
 #include "tests/kit/guarded_buffer.h"

@@ -1,3 +1,4 @@
+// The Spread's painting: selection colours, grid lines, cell texts and image strips.
 #include "support/kit/gdi.h"
 #include "tests/controls/spread/sheet.h"
 

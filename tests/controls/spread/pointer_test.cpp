@@ -1,3 +1,4 @@
+// The Spread under the mouse: selecting, adding ranges and scrolling while dragging.
 #include "support/drawing/cursors.h"
 #include "support/drawing/fonts.h"
 #include "tests/controls/spread/sheet.h"

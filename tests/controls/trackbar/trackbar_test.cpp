@@ -1,3 +1,4 @@
+// The trackbar: the thumb's place, the fill and its ticks, the classic look and repainting.
 #include "tests/controls/value/rig.h"
 
 using namespace value_tests;

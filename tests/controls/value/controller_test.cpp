@@ -1,3 +1,4 @@
+// The value controller: axes, mappings, what goes to the owner, and the spring.
 #include "controls/value/controller.h"
 #include "tests/controls/value/rig.h"
 

@@ -1,3 +1,4 @@
+// The value range: the step rule, tapers, and keeping pixels and values in range.
 #include "controls/value/range.h"
 #include "tests/kit/test.h"
 

@@ -1,3 +1,4 @@
+// The event list's cells: what they show, their colours and measure lines, and what typing into them stores.
 #include "support/kit/scope.h"
 #include "support/language/language.h"
 #include "tests/editlist/list/small_song.h"

@@ -1,3 +1,4 @@
+// The list dialog's controls through every size of the window.
 #include "support/kit/geometry.h"
 #include "tests/editlist/list/small_song.h"
 

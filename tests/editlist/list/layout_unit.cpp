@@ -1,3 +1,4 @@
+// Placing the list dialog's controls, and the size below which it stops shrinking.
 #include "editlist/list/layout.h"
 #include "tests/kit/test.h"
 

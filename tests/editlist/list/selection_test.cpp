@@ -1,3 +1,4 @@
+// The selection and the current cell, kept on their events while rows move, and what commands act on.
 #include "tests/editlist/dialogs/dialog_driver.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A small song of a conductor track and two others, open in the editor, that the list's tests share.
 #pragma once
 
 #include "editlist/list/event_cells.h"

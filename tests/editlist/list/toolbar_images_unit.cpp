@@ -1,3 +1,4 @@
+// The toolbars' image lists, from a module that has the strip or lacks it.
 #include "editlist/list/toolbar_images.h"
 #include "tests/kit/module_lang.h"
 

@@ -1,3 +1,4 @@
+// The transport from the list: keys and buttons, and the list following playback.
 #include "tests/editlist/list/small_song.h"
 #include "tests/kit/beeps.h"
 

@@ -1,3 +1,4 @@
+// The property page: what it says of itself, what it refuses, and letting it and its object go.
 #include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "tests/kit/guarded_buffer.h"

@@ -1,3 +1,4 @@
+// The blends against their formulas, in bytes and in floats.
 #include "imaging/blend/blend.h"
 
 #include "tests/imaging/test_image.h"

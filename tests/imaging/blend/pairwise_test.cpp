@@ -1,3 +1,4 @@
+// Operations on a pair of frames: clipping, copies within one buffer, channels, and a plug-in's record.
 #include "imaging/blend/pairwise.h"
 
 #include "imaging/blend/plugin_param.h"

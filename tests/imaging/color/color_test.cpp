@@ -1,3 +1,4 @@
+// Colours: hue, saturation and lightness, and hot colours found and made legal.
 #include "imaging/color/broadcast.h"
 #include "imaging/color/hsl.h"
 #include "tests/imaging/test_image.h"

@@ -131,12 +131,12 @@ void CheckPair(std::mt19937& random, int to, int from, DWORD mode)
 TEST_CASE("every pair of pixel types converts as the model says")
 {
     std::mt19937 random(1);
-    for (int from = 16; from <= 32; ++from)
-        for (int to = 16; to <= 32; ++to)
+    for (const imaging::PixelFormat& from : imaging::kPixelFormats)
+        for (const imaging::PixelFormat& to : imaging::kPixelFormats)
             for (const DWORD mode : {0, 3, 4})
             {
-                INFO("from ", from, " to ", to, " in mode ", mode);
-                CheckPair(random, to, from, mode);
+                INFO("from ", from.type, " to ", to.type, " in mode ", mode);
+                CheckPair(random, to.type, from.type, mode);
             }
 }
 

@@ -1,3 +1,4 @@
+// Copying between DIBs: clipping, the steps of each mode, the rows, and fixed-point rectangles.
 #include "imaging/copy/copy.h"
 #include "imaging/copy/copy_param.h"
 #include "imaging/copy/fields.h"

@@ -1,3 +1,4 @@
+// Packed DIBs: every pixel type made and classified, their rows, foreign headers, attributes and freeing.
 #include "imaging/dib/dib.h"
 #include "imaging/dib/format_text.h"
 #include "imaging/exchange/pixel_access.h"
@@ -24,23 +25,35 @@ struct HeaderWithMasks
 
 TEST_CASE("every pixel type makes a DIB that is classified as that type")
 {
-    constexpr int kBits[] = {1, 1, 2, 4, 8, 16, 32, 4, 8, 16, 16, 24, 32, 32, 32, 64, 128};
-    constexpr DWORD kEntries[] = {1, 1, 3, 15, 255, 0, 0, 15, 255, 0, 0, 0, 0, 0, 0, 0, 0};
-    for (int i = 0; i < 17; ++i)
+    struct Case
     {
-        CAPTURE(i);
+        int type;
+        WORD bits;
+        DWORD entries;
+    };
+    constexpr Case cases[] = {
+        {16, 1, 1},  {17, 1, 1},  {18, 2, 3},   {19, 4, 15}, {20, 8, 255}, {21, 16, 0},
+        {22, 32, 0}, {23, 4, 15}, {24, 8, 255}, {25, 16, 0}, {26, 16, 0},  {27, 24, 0},
+        {28, 32, 0}, {29, 32, 0}, {30, 32, 0},  {31, 64, 0}, {32, 128, 0},
+    };
+    for (const imaging::PixelFormat& format : imaging::kPixelFormats)
+    {
+        CAPTURE(format.type);
+        const auto c = std::ranges::find(cases, int{format.type}, &Case::type);
+        REQUIRE(c != std::end(cases));
         UniqueDib dib;
-        REQUIRE(VqDibAlloc(dib.Put(), PixelType(16 + i), 5, 3, nullptr, 0, VQDIB_ZEROINIT) == S_OK);
-        CHECK(VqGetPixelType(dib.Get()) == 16 + i);
-        CHECK(dib->biBitCount == kBits[i]);
-        CHECK(dib->biClrUsed == kEntries[i]);
-        CHECK(dib->biSizeImage == (kBits[i] * 5 + 31) / 32 * 4 * 3);
+        REQUIRE(VqDibAlloc(dib.Put(), format.type, 5, 3, nullptr, 0, VQDIB_ZEROINIT) == S_OK);
+        CHECK(VqGetPixelType(dib.Get()) == c->type);
+        CHECK(dib->biBitCount == c->bits);
+        CHECK(dib->biClrUsed == c->entries);
+        CHECK(dib->biSizeImage == (c->bits * 5 + 31) / 32 * 4 * 3);
         CHECK_FALSE(VqVideo_IsCompressed(dib.Get()));
 
         const HGLOBAL block = GlobalHandle(dib.Get());
         CHECK((GlobalFlags(block) & GMEM_LOCKCOUNT) == 1);
-        CHECK(GlobalSize(block) >= 40 + (dib->biCompression == BI_BITFIELDS ? 12 : 4 * kEntries[i]) + dib->biSizeImage);
+        CHECK(GlobalSize(block) >= 40 + (dib->biCompression == BI_BITFIELDS ? 12 : 4 * c->entries) + dib->biSizeImage);
     }
+    CHECK(std::size(cases) == imaging::kPixelFormats.size());
 }
 
 TEST_CASE("a DIB's own rows start behind the entries it reserved, and are whole words")

@@ -1,3 +1,4 @@
+// The pixel exchange: modes and flags, the routines each type has, and the interpolating and box readers.
 #include "imaging/exchange/exchange.h"
 #include "imaging/exchange/pixel_access.h"
 #include "tests/imaging/test_image.h"
@@ -75,6 +76,29 @@ TEST_CASE("interpolating readers")
         const int scale = wide ? 257 : 1;
         CHECK(Levels{blue(0), blue(1), blue(2), blue(3)} == Levels{0, 40 * scale, 100 * scale, 200 * scale});
         CHECK((x.source.byte == image.Row(c.blockMovesCursor ? 1 : 0)));
+    }
+}
+
+TEST_CASE("only some types work in 8 bits, and the 2x2 read of some leaves the cursor on the row away")
+{
+    constexpr int kNarrow[] = {24, 27, 28, 29};
+    constexpr int kBlockMovesDown[] = {25, 26, 27, 28, 29, 30, 32};
+    const auto among = [](std::span<const int> types, int type) {
+        return std::ranges::find(types, type) != types.end();
+    };
+    for (const imaging::PixelFormat& format : imaging::kPixelFormats)
+    {
+        CAPTURE(format.type);
+        const TestImage image(format.type, 2, 2, {}, std::vector<VQRGBA>(imaging::UsesPalette(format.type) ? 256 : 0));
+        for (const DWORD flags : {DWORD{0}, VQXCHG_WIDE})
+        {
+            CAPTURE(flags);
+            VQXCHG x = ReaderOf(image, flags);
+            CHECK(((x.flags & VQXCHG_WIDE) == 0) == (flags == 0 && among(kNarrow, format.type)));
+            x.sourcePalette = image.Palette();
+            x.read2x2(&x);
+            CHECK((x.source.byte == image.Row(among(kBlockMovesDown, format.type) ? 1 : 0)));
+        }
     }
 }
 

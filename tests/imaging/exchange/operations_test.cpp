@@ -1,3 +1,4 @@
+// The exchange's combine operations in both widths, their rounding, and the luma key.
 #include "imaging/exchange/exchange.h"
 #include "tests/imaging/test_image.h"
 

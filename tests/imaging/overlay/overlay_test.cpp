@@ -1,3 +1,4 @@
+// The blend modes: their names, ids and formulas, their limits, and opacity.
 #include "imaging/overlay/overlay.h"
 #include "support/kit/text.h"
 #include "tests/imaging/test_image.h"

@@ -1,3 +1,4 @@
+// Painting in place: fills, flips, swapping red and blue, and fades.
 #include "imaging/paint/fill.h"
 #include "imaging/paint/rearrange.h"
 #include "tests/imaging/test_image.h"

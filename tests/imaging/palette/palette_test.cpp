@@ -1,3 +1,4 @@
+// Palettes: the inverse colour map, and choosing a palette for an image.
 #include "imaging/exchange/inverse_map.h"
 #include "imaging/palette/choose_palette.h"
 #include "tests/imaging/test_image.h"

@@ -1,3 +1,4 @@
+// PNG files: every kind decoded as the system's decoder does, gamma, palettes and damaged chunks.
 #include "imaging/dib/dib.h"
 #include "imaging/png/png_dib.h"
 #include "support/kit/codes.h"

@@ -1,3 +1,4 @@
+// Operations on raw buffers: clipping, the safe samplers, bytes and floats, and visiting a channel.
 #include "imaging/raw/alpha.h"
 #include "imaging/raw/sampler.h"
 #include "imaging/raw/set.h"

@@ -1,3 +1,4 @@
+// The bilinear kernel on each processor path, against its model.
 #include "imaging/scale/kernels.h"
 #include "tests/imaging/test_image.h"
 

@@ -1,3 +1,4 @@
+// The weights of the bicubic kernel, as a plain formula that the scalers are checked against.
 #pragma once
 
 #include "tests/imaging/test_image.h"

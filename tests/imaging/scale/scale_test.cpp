@@ -1,3 +1,4 @@
+// The scalers: their parameters, the bicubic model, floats against bytes, and averaging an axis.
 #include "imaging/scale/scale.h"
 #include "tests/imaging/scale/cubic_model.h"
 

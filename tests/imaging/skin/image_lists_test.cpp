@@ -1,3 +1,4 @@
+// The skin's image lists: tints, strips cut into rows, and the row each list gets.
 #include "imaging/paint/fill.h"
 #include "imaging/skin/image_lists.h"
 #include "support/kit/scope.h"

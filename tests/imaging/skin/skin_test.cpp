@@ -1,3 +1,4 @@
+// Skins: images replaced from resources and files, and BMP files held to what they claim.
 #include "imaging/skin/image_lists.h"
 #include "imaging/skin/skin.h"
 #include "tests/imaging/png/png_file.h"

@@ -1,3 +1,4 @@
+// Running the test cases, announcing each, and showing the trace of those that fail.
 #define DOCTEST_CONFIG_IMPLEMENT
 #include "tests/kit/main/runner.h"
 

@@ -1,3 +1,4 @@
+// Quantizing: starts and durations on the grid, note values, and the host's beat unit.
 #include "tests/plugin/fixture.h"
 
 namespace

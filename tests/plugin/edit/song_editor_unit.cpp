@@ -1,3 +1,4 @@
+// The plug-in's edits: labels, new tracks, lists of events, marks and queued modifications.
 #include "support/language/language.h"
 #include "tests/plugin/fixture.h"
 

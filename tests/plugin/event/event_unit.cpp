@@ -1,3 +1,4 @@
+// Owned events: clearing them, and the one owner of their long data.
 #include "plugin/event/event.h"
 
 #include "tests/kit/task_memory.h"

@@ -1,3 +1,4 @@
+// The link to the host's transport, loop region and ports.
 #include "tests/plugin/fixture.h"
 
 TEST_CASE_FIXTURE(PluginFixture, "transport flags are changed one by one, and not at all when they cannot be read")

@@ -1,3 +1,4 @@
+// The index lists: finding rows, selection and filter, tracks and blocks, and lists that could not be read.
 #include "support/list/typed_list.h"
 #include "tests/plugin/fixture.h"
 

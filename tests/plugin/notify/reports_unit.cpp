@@ -1,3 +1,4 @@
+// The host's reports: posting, what each topic does, and how events, blocks and tracks come and go.
 #include "tests/plugin/fixture.h"
 
 #include <future>

@@ -1,3 +1,4 @@
+// The plug-in object when a host call fails, and after it is detached.
 #include "tests/plugin/fixture.h"
 
 namespace

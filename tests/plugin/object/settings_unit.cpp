@@ -1,3 +1,4 @@
+// The plug-in's settings stream: the same bytes after a round trip, and streams that change nothing.
 #include "tests/plugin/fixture.h"
 
 namespace

@@ -1,3 +1,4 @@
+// The property page and its object: refusals, letting go, catching up, and live notes.
 #include "tests/plugin/fixture.h"
 
 TEST_CASE_FIXTURE(PluginFixture, "a page refuses what it cannot do, and keeps its object")

@@ -1,3 +1,4 @@
+// Typed text into events: stored, clamped or refused, and what is shown parsing back to itself.
 #include "plugin/text/event_parse.h"
 
 #include "plugin/text/event_time.h"

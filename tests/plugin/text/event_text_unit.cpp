@@ -1,3 +1,4 @@
+// Event text on the song's scale and in the user's language.
 #include "plugin/text/event_text.h"
 
 #include "support/language/language.h"

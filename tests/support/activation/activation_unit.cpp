@@ -1,3 +1,4 @@
+// The activation context: no system component from the current folder.
 #include "support/activation/activation.h"
 #include "support/kit/handle.h"
 #include "support/kit/scope.h"

@@ -1,3 +1,4 @@
+// Library bitmaps: recolouring, masking, refusals, resources over files, and markers.
 #include "resources/bitmap_ids.h"
 #include "support/drawing/bitmaps.h"
 #include "support/drawing/marker.h"

@@ -1,3 +1,4 @@
+// A white bitmap like the screen, to draw on and read back.
 #pragma once
 
 #include "support/kit/gdi.h"

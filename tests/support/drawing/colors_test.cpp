@@ -1,3 +1,4 @@
+// Library colours: packed HSL, setting and following system colours, and cached brushes and pens.
 #include "support/drawing/colors.h"
 #include "support/drawing/hsl.h"
 #include "support/kit/scope.h"

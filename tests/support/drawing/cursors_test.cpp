@@ -1,3 +1,4 @@
+// Cursors: which ids reach the library, the program and the system, and their hot spots.
 #include "support/drawing/cursors.h"
 #include "support/kit/gdi.h"
 #include "tests/kit/test.h"

@@ -1,3 +1,4 @@
+// Library fonts: faces, sizes and weights, copies of stock fonts, measuring, and dialog fonts.
 #include "support/drawing/colors.h"
 #include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"

@@ -1,3 +1,4 @@
+// Crash reports: dumps, the exception and its module, the stack, and the filter.
 #include "support/error/crash.h"
 #include "support/kit/handle.h"
 #include "support/kit/scope.h"

@@ -1,3 +1,4 @@
+// Error messages: sentences and texts in each language, added tables, and the error box.
 #include "support/error/error.h"
 #include "support/locale/tokens.h"
 #include "tests/kit/box_recorder.h"

@@ -1,3 +1,4 @@
+// Files and folders: existence, size and time, new names, and trees measured and deleted.
 #include "support/file/file.h"
 #include "support/file/folder.h"
 #include "support/file/shared_folders.h"

@@ -1,3 +1,4 @@
+// Moving trees of files, and moves that are refused, cancelled or fail.
 #include "support/file/folder.h"
 #include "support/file/move.h"
 #include "support/kit/codes.h"

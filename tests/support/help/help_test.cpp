@@ -1,3 +1,4 @@
+// Help files: the user's language, where they are looked for, topics and popups.
 #include "support/help/help.h"
 #include "support/kit/scope.h"
 #include "tests/kit/files.h"

@@ -1,3 +1,4 @@
+// Web pages and mail: page ids, recipients, attachments and the window during the mail dialog.
 #include "support/internet/internet.h"
 
 #include "generated/support/internet/addresses.h"

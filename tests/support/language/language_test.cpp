@@ -1,3 +1,4 @@
+// Languages: strings and dialogs from the language set, language modules, and cursor ids.
 #include "resources/cursor_ids.h"
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"

@@ -1,3 +1,4 @@
+// The list: capacity, random edits against a vector, refusals, and owned items.
 #include "support/list/typed_list.h"
 #include "tests/kit/test.h"
 

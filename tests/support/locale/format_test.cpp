@@ -1,3 +1,4 @@
+// The formatter: plain and localized conversions, its grammar, and arguments it never writes through.
 #include "resources/strings/locale.h"
 #include "support/kit/gdi.h"
 #include "support/kit/scope.h"

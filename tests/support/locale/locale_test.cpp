@@ -1,3 +1,4 @@
+// The locale record, and separators that would be confused.
 #include "support/language/language.h"
 #include "support/locale/locale.h"
 #include "tests/kit/guarded_buffer.h"

@@ -1,3 +1,4 @@
+// Reading numbers in decimal and hexadecimal, and the default for no number.
 #include "support/locale/number_parse.h"
 
 #include "support/language/language.h"

@@ -1,3 +1,4 @@
+// Writing numbers: integers, doubles, the locale's form, and byte sizes.
 #include "support/locale/number_text.h"
 
 #include "support/language/language.h"

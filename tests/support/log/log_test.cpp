@@ -1,3 +1,4 @@
+// The rolling log: levels, tags, full files, failures and threads.
 #include "support/kit/codes.h"
 #include "support/log/log.h"
 #include "tests/kit/files.h"

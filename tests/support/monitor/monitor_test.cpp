@@ -1,3 +1,4 @@
+// Rectangles and windows centred on and moved into their monitor.
 #include "support/monitor/monitor.h"
 #include "tests/kit/test.h"
 #include "tests/kit/windows.h"

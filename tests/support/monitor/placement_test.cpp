@@ -1,3 +1,4 @@
+// Placing windows on the desktop: centring, work areas, popups and saved placements.
 #include "support/kit/handle.h"
 #include "support/monitor/placement.h"
 #include "tests/kit/test.h"

@@ -1,3 +1,4 @@
+// Message boxes: hooks, application data, the no-UI hook, and centring.
 #include "support/drawing/fonts.h"
 #include "support/msgbox/msgbox.h"
 #include "tests/kit/box_recorder.h"

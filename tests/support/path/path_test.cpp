@@ -1,3 +1,4 @@
+// Paths: their parts, bounded additions, file names, and rebasing.
 #include "support/kit/codes.h"
 #include "support/kit/gdi.h"
 #include "support/path/display.h"

@@ -1,3 +1,4 @@
+// The platform: Windows versions and service packs, and the processor's level and flags.
 #include "support/kit/text.h"
 #include "support/platform/processor.h"
 #include "support/platform/windows_version.h"

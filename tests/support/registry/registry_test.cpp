@@ -1,3 +1,4 @@
+// The registry: key trees, system settings, GUIDs as text, and servers entered and removed.
 #include "support/registry/com_server.h"
 #include "support/registry/registry.h"
 #include "tests/kit/files.h"

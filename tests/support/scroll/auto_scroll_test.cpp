@@ -1,3 +1,4 @@
+// Middle-button auto-scroll: where it starts, its origin mark, its speed and ending it.
 #include "resources/cursor_ids.h"
 #include "support/kit/gdi.h"
 #include "support/language/resources.h"

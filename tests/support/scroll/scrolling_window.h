@@ -1,3 +1,4 @@
+// A window that notes the scroll messages it gets.
 #pragma once
 
 #include "tests/kit/windows.h"

@@ -1,3 +1,4 @@
+// The mouse wheel: notches as scroll messages, passing it on, and the mouse driver's exceptions.
 #include "support/kit/scope.h"
 #include "support/scroll/wheel.h"
 #include "tests/kit/input.h"

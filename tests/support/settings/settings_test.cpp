@@ -1,3 +1,4 @@
+// Settings: names, binary data, texts, and reads and writes without a key.
 #include "support/kit/codes.h"
 #include "support/language/language.h"
 #include "support/settings/language_setting.h"

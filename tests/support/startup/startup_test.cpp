@@ -1,3 +1,4 @@
+// Starting the library: when it is not running, and when start-up runs out of memory.
 #include "support/drawing/cursors.h"
 #include "support/locale/format.h"
 #include "support/locale/tokens.h"

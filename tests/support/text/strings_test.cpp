@@ -1,3 +1,4 @@
+// Strings: new blocks, bounded copies, comparisons and code-page conversions.
 #include "support/memory/memory.h"
 #include "support/text/strings.h"
 #include "tests/kit/guarded_buffer.h"

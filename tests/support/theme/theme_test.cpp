@@ -1,3 +1,4 @@
+// Themes without a complete theme library.
 #include "support/theme/theme.h"
 #include "tests/kit/import_hook.h"
 #include "tests/kit/test.h"

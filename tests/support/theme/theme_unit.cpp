@@ -1,3 +1,4 @@
+// Theme records: the process default, switching theming, following changes, and frame-control parts.
 #include "support/kit/scope.h"
 #include "support/theme/theme.h"
 #include "tests/kit/test.h"

@@ -1,3 +1,4 @@
+// Positions as text: every type, offsets and patterns, milliseconds, and typed fields.
 #include "support/language/language.h"
 #include "support/time/position_parse.h"
 #include "support/time/position_text.h"

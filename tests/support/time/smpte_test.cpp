@@ -1,3 +1,4 @@
+// SMPTE time codes: frame counts, nano times, arithmetic round the clock, and reading them.
 #include "support/time/smpte.h"
 
 #include "tests/kit/test.h"

@@ -1,3 +1,4 @@
+// Timer counts as time, and the delta functions.
 #include "support/timer/clock_rate.h"
 #include "support/timer/timer.h"
 #include "tests/kit/test.h"

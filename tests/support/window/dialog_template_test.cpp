@@ -1,3 +1,4 @@
+// Dialog templates: built from records, common controls 6, and mapping standard and extended ones.
 #include "resources/strings/number.h"
 #include "support/language/resources.h"
 #include "support/memory/memory.h"

@@ -1,3 +1,4 @@
+// Menus: culling commands and separators, finding and graying, and expanding tokens.
 #include "support/kit/handle.h"
 #include "support/locale/tokens.h"
 #include "support/window/menu.h"

@@ -1,3 +1,4 @@
+// Window chores: controls by id, groups of them, combo boxes and hook dialogs.
 #include "support/kit/handle.h"
 #include "support/window/dialog_controls.h"
 #include "support/window/window.h"

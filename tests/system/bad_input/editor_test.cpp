@@ -1,3 +1,4 @@
+// The editor against damaged files and settings, any event a host may give, and anything typed.
 #include "host/demo_song.h"
 #include "host/failure.h"
 #include "host/midi_file.h"

@@ -1,3 +1,4 @@
+// The image library against damaged PNG and BMP files.
 #include "imaging/copy/copy.h"
 #include "imaging/png/png_dib.h"
 #include "imaging/skin/image_lists.h"
@@ -51,7 +52,7 @@ std::string DamagedPng(Random& random)
 // The damage is to the headers: any pixels are sound.
 std::string DamagedBmp(Random& random)
 {
-    const VQPIXELTYPE type = PixelType(RandomIn(random, VQPIXEL_PALETTE1, VQPIXEL_RGBAFLOAT));
+    const VQPIXELTYPE type = RandomPixelType(random);
     const SIZE size{RandomIn(random, 1, 20), RandomIn(random, 1, 12)};
     const std::vector<VQRGBA> palette = RandomPalette(random, type);
     UniqueDib dib;
