@@ -273,21 +273,23 @@ GridPlace EventGrid::Place() const
     return {std::move(ranges), {view.anchorRow, view.anchorColumn}, {view.currentRow, view.currentColumn}};
 }
 
-// Where the grid is scrolled to stays as it is.
+// Where the grid is scrolled to stays as it is, as far as it can: then the current cell is scrolled into view, as
+// the grid's own recount does.
 void EventGrid::Put(const GridPlace& place) const
 {
-    SpreadView view{};
-    Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+    SpreadPosition scrolled{};
+    Send(SPM_GETPOSITION, sizeof scrolled, reinterpret_cast<LPARAM>(&scrolled));
     std::vector<SpreadRange> ranges = place.ranges;
-    view = {view.topRow,
-            view.firstScrolledColumn,
-            place.anchor.row,
-            place.anchor.column,
-            place.current.row,
-            place.current.column,
-            static_cast<UINT>(ranges.size()),
-            ranges.data()};
+    SpreadView view{scrolled.topRow,
+                    scrolled.firstScrolledColumn,
+                    place.anchor.row,
+                    place.anchor.column,
+                    place.current.row,
+                    place.current.column,
+                    static_cast<UINT>(ranges.size()),
+                    ranges.data()};
     Send(SPM_SETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+    Send(SPM_SHOWCELL, place.current.row, place.current.column);
 }
 
 // What is noted here is true of the rows as they are now.

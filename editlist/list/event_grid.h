@@ -45,7 +45,8 @@ public:
     // Rows move whenever the list changes; the selection and the current cell stay on their events. This notes
     // them if the grid was changed without telling, as it must be before the list changes.
     void NoteSelection();
-    // Counts the rows again, and puts the selection and the current cell back on the events they stood on.
+    // Counts the rows again, and puts the selection and the current cell back on the events they stood on. The grid
+    // stays scrolled as it was, as far as the current cell stays in view.
     void ShowCurrentRows();
     // Counts the rows again, and shows them from the first, with the current cell there.
     void ShowFromStart();
