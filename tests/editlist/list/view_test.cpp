@@ -14,7 +14,8 @@ constexpr BYTE kLowestNote = 48;
 constexpr int kNoteRange = 24;
 constexpr host::Ticks kOffBeat = 7;  // Quantizing to the beat takes the notes back by so much.
 constexpr int kControls = 4;         // Before the first note.
-constexpr int kControlGroup = 1;     // Of the kinds that the filter shows.
+constexpr int kNoteGroup = 0;        // Of the kinds that the filter shows.
+constexpr int kControlGroup = 1;
 constexpr int kPagesDown = 3;
 constexpr int kRowClicked = 5;    // Below the top row.
 constexpr int kRowsFurther = 40;  // Than the window shows.
@@ -50,6 +51,7 @@ struct LongSong
                  int(ticks));
         return text;
     }
+    std::wstring Position() const { return WindowText(editor.Control(IDC_POSITION)); }
 
     // Scrolls down by a few pages, and clicks a row there; returns its row.
     int ScrollDownAndClick(int column)
@@ -212,6 +214,36 @@ TEST_CASE_FIXTURE(LongSong, "a change keeps the list scrolled where it was, with
             ToggleHidden(kControlGroup);
         UndoAll();
     }
+}
+
+TEST_CASE_FIXTURE(LongSong, "ranges that a change brings together become one")
+{
+    const int row = ScrollDownAndClick(kMessageColumn);
+    Grid().Click(row + 3, kMessageColumn, MK_SHIFT);
+    Grid().Drag(Grid().At(row + 5, kMessageColumn), Grid().At(row + 7, kMessageColumn), MK_CONTROL);
+    REQUIRE(Grid().Send(SPM_GETRANGECOUNT) == 2);
+    const std::wstring selected = SelectedTimes();
+    const RZLItemKey gap = host.GetSong().Children(notes)[row + 4];
+    const RZLItemKey inRange = host.GetSong().Children(notes)[row + 1];
+
+    // Each insertion splits the first range, and each undo brings its halves together again.
+    for (int round = 0; round < 3; ++round)
+    {
+        host.Edit([&](host::Song& song) { song.Insert(notes, NoteEvent(host.EventAt(inRange).start + 1, 40, 1)); });
+        PumpMessages();
+        REQUIRE(Grid().Send(SPM_GETRANGECOUNT) == 3);
+        host.Undo();
+        PumpMessages();
+        CHECK(Grid().Send(SPM_GETRANGECOUNT) == 2);
+        CHECK(SelectedTimes() == selected);
+    }
+
+    host.Edit([&](host::Song& song) { song.Remove(gap); });
+    PumpMessages();
+    CHECK(Grid().Send(SPM_GETRANGECOUNT) == 1);
+    SpreadRange range{};
+    Grid().Send(SPM_GETRANGES, 1, &range);
+    CHECK(range == SpreadRange{UINT(row), kMessageColumn, UINT(row + 6), kMessageColumn});
 }
 
 TEST_CASE_FIXTURE(LongSong, "the row followed is the one highlighted and acted on, while playing and once stopped")
