@@ -66,15 +66,17 @@ void EventGrid::ShowCurrentRows()
         m_edited.reset();
         Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
     }
-    const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
+    // The cursor stays where it is, unless a time typed into the current cell has moved its event.
+    const std::optional<RZLItemKey> retimed = std::exchange(m_retimed, std::nullopt);
     const std::optional<LONGLONG> wasAt = m_keptTime;
     OnSelectionChanged();
-    if (m_keptTime && (m_kept.Current() != wasCurrent || m_keptTime != wasAt))
+    if (m_keptTime && retimed && m_kept.Current() == retimed && m_keptTime != wasAt)
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
-void EventGrid::ShowFromStart()
+void EventGrid::ShowFromStart(bool movesCursor)
 {
+    m_retimed.reset();
     {
         const ScopedValue restoring(m_restoring, true);
         Recount();
@@ -83,7 +85,7 @@ void EventGrid::ShowFromStart()
         Send(SPM_SETTOPROW, 0);
     }
     OnSelectionChanged();
-    if (m_keptTime)
+    if (m_keptTime && movesCursor)
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
@@ -174,8 +176,11 @@ void EventGrid::Commit(int row, int column, const wchar_t* text)
     const bool isEdit = m_edited && IsInUse() && m_edited->row == row && m_edited->column == column;
     const std::optional<RZLItemKey> key = isEdit ? m_edited->key : KeyAt(row);
     m_edited.reset();
-    if (key)
-        HeardIfRefused(StoreCell(m_plugin, *key, column, text));
+    if (!key)
+        return;
+    const bool isCurrent = isEdit || key == KeyAt(CurrentRow());
+    if (HeardIfRefused(StoreCell(m_plugin, *key, column, text)) == S_OK && isCurrent && column == kMeasuresColumn)
+        m_retimed = key;
 }
 
 void EventGrid::OnKeyDown(UINT key)

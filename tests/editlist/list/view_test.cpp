@@ -302,3 +302,63 @@ TEST_CASE_FIXTURE(LongSong, "the row followed is the one highlighted and acted o
         PumpMessages();
     }
 }
+
+TEST_CASE_FIXTURE(LongSong, "only what the user does in the list moves the cursor")
+{
+    const struct
+    {
+        std::string name;
+        std::function<void(const RZLItemKey& current)> change;
+        bool movesCursor = false;
+    } cases[] = {
+        {"the host moves the current event",
+         [&](const RZLItemKey& current) {
+             host::Event moved = host.EventAt(current);
+             moved.start += 3 * kBeat;
+             host.Edit([&](host::Song& song) { song.Modify(current, moved); });
+         }},
+        {"the host removes the current event",
+         [&](const RZLItemKey& current) { host.Edit([&](host::Song& song) { song.Remove(current); }); }},
+        {"the host quantizes it",
+         [&](const RZLItemKey& current) {
+             host::Event moved = host.EventAt(current);
+             moved.start -= kOffBeat;
+             host.Edit([&](host::Song& song) { song.Modify(current, moved); });
+         }},
+        {"a time typed and undone by the host",
+         [&](const RZLItemKey&) {
+             Grid().Send(SPM_SETCURRENT, Grid().CurrentRow(), kMeasuresColumn);
+             PressKey(VK_F2);
+             TypeText(L"80.1.000");  // Past the last note.
+             PressKey(VK_RETURN);
+             PumpMessages();
+             CHECK(Position() == L"80.1.000");
+             CHECK(IsInView(Grid().CurrentRow(), kMeasuresColumn));
+             host.Undo();
+         },
+         true},
+        {"the filter hides the current event, and all but a few rows",
+         [&](const RZLItemKey&) {
+             ToggleHidden(kNoteGroup);
+             REQUIRE(Grid().RowCount() == kControls);
+             ToggleHidden(kNoteGroup);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.name);
+        const int row = ScrollDownAndClick(kVelocityColumn);
+        const RZLItemKey current = host.GetSong().Children(notes)[row];
+        const host::Ticks cursor = Transport().cursor;
+        REQUIRE(Position() == TimeOf(row));
+        const std::wstring position = Position();
+
+        c.change(current);
+        PumpMessages();
+        CHECK(IsInView(Grid().CurrentRow(), HIWORD(Grid().Send(SPM_GETCURRENT))));
+        CHECK(SelectedTimes() == TimeOf(Grid().CurrentRow()));
+        CHECK((Transport().cursor == cursor) != c.movesCursor);
+        CHECK((Position() == position) != c.movesCursor);
+        UndoAll();
+    }
+}
