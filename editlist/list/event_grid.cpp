@@ -73,15 +73,17 @@ void EventGrid::ShowCurrentRows()
         m_edited.reset();
         Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
     }
-    const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
+    // The cursor stays where it is, unless a time typed into the current cell has moved its event.
+    const std::optional<RZLItemKey> retimed = std::exchange(m_retimed, std::nullopt);
     const std::optional<LONGLONG> wasAt = m_keptTime;
     OnSelectionChanged();
-    if (m_keptTime && (m_kept.Current() != wasCurrent || m_keptTime != wasAt))
+    if (m_keptTime && retimed && m_kept.Current() == retimed && m_keptTime != wasAt)
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
-void EventGrid::ShowFromStart()
+void EventGrid::ShowFromStart(bool movesCursor)
 {
+    m_retimed.reset();
     {
         const ScopedValue restoring(m_restoring, true);
         Recount();
@@ -90,7 +92,7 @@ void EventGrid::ShowFromStart()
         Send(SPM_SETTOPROW, 0);
     }
     OnSelectionChanged();
-    if (m_keptTime)
+    if (m_keptTime && movesCursor)
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
@@ -186,8 +188,11 @@ void EventGrid::Commit(int row, int column, const wchar_t* text)
     const bool isEdit = m_edited && IsInUse() && m_edited->row == row && m_edited->column == column;
     const std::optional<RZLItemKey> key = isEdit ? m_edited->key : KeyAt(row);
     m_edited.reset();
-    if (key)
-        HeardIfRefused(StoreCell(m_plugin, *key, column, text));
+    if (!key)
+        return;
+    const bool isCurrent = isEdit || key == KeyAt(CurrentRow());
+    if (HeardIfRefused(StoreCell(m_plugin, *key, column, text)) == S_OK && isCurrent && column == kMeasuresColumn)
+        m_retimed = key;
 }
 
 void EventGrid::OnKeyDown(UINT key)
@@ -286,23 +291,23 @@ GridPlace EventGrid::Place() const
     return {std::move(ranges), {view.anchorRow, view.anchorColumn}, {view.currentRow, view.currentColumn}};
 }
 
-// Where the grid is scrolled to stays as it is. The grid tells it only along with its ranges, for which it wants room
-// for one more than it has.
+// Where the grid is scrolled to stays as it is, as far as it can: then the current cell is scrolled into view, as
+// the grid's own recount does.
 void EventGrid::Put(const GridPlace& place) const
 {
-    std::vector<SpreadRange> ranges(Send(SPM_GETRANGECOUNT) + 1);
-    SpreadView view{.rangeCount = static_cast<UINT>(ranges.size()), .ranges = ranges.data()};
-    Send(SPM_GETVIEW, 0, reinterpret_cast<LPARAM>(&view));
-    ranges = place.ranges;
-    view = {view.topRow,
-            view.firstScrolledColumn,
-            place.anchor.row,
-            place.anchor.column,
-            place.current.row,
-            place.current.column,
-            static_cast<UINT>(ranges.size()),
-            ranges.data()};
+    SpreadPosition scrolled{};
+    Send(SPM_GETPOSITION, sizeof scrolled, reinterpret_cast<LPARAM>(&scrolled));
+    std::vector<SpreadRange> ranges = place.ranges;
+    SpreadView view{scrolled.topRow,
+                    scrolled.firstScrolledColumn,
+                    place.anchor.row,
+                    place.anchor.column,
+                    place.current.row,
+                    place.current.column,
+                    static_cast<UINT>(ranges.size()),
+                    ranges.data()};
     Send(SPM_SETVIEW, 0, reinterpret_cast<LPARAM>(&view));
+    Send(SPM_SHOWCELL, place.current.row, place.current.column);
 }
 
 // What is noted here is true of the rows as they are now.

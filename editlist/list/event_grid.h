@@ -21,7 +21,7 @@ public:
         // The user has made this event's row the current one.
         virtual void OnEventChosen(const RZLItemKey& key, LONGLONG time) = 0;
 
-        // The list changed under the current row: it stands on another event, or its event has another time.
+        // A time typed into the current cell has moved its event, and the cursor with it.
         virtual void OnCurrentMoved(LONGLONG time) = 0;
 
         // Brings the list up to date with what the host has changed and not yet told the window of.
@@ -45,10 +45,12 @@ public:
     // Rows move whenever the list changes; the selection and the current cell stay on their events. This notes
     // them if the grid was changed without telling, as it must be before the list changes.
     void NoteSelection();
-    // Counts the rows again, and puts the selection and the current cell back on the events they stood on.
+    // Counts the rows again, and puts the selection and the current cell back on the events they stood on. The grid
+    // stays scrolled as it was, as far as the current cell stays in view.
     void ShowCurrentRows();
-    // Counts the rows again, and shows them from the first, with the current cell there.
-    void ShowFromStart();
+    // Counts the rows again, and shows them from the first, with the current cell there; and the cursor when the user
+    // has chosen the rows.
+    void ShowFromStart(bool movesCursor);
 
     // What the selection holds once the list is up to date.
     std::vector<RZLItemKey> SelectedEvents();
@@ -94,7 +96,8 @@ private:
     Owner& m_owner;
     std::optional<EditedCell> m_edited;
     KeptSelection m_kept;
-    std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
+    std::optional<LONGLONG> m_keptTime;   // Of the current row's event.
+    std::optional<RZLItemKey> m_retimed;  // The current event, whose time the user has just typed.
     bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
     bool m_selectionSpansRows = false;

@@ -2,6 +2,7 @@
 #include "editlist/list/kept_selection.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace editlist
 {
@@ -38,6 +39,33 @@ void AddRanges(std::span<const int> found, UINT firstColumn, UINT lastColumn, bo
         const UINT high = rows[end - 1];
         ranges.push_back(upward ? SpreadRange{low, firstColumn, high, lastColumn}
                                 : SpreadRange{high, firstColumn, low, lastColumn});
+    }
+}
+
+// Ranges over the same columns whose rows overlap or meet become one, in the direction and the column order of the
+// first of them. The ranges before `from` are left as they are.
+void JoinTouching(std::vector<SpreadRange>& ranges, size_t from)
+{
+    const auto columns = [](const SpreadRange& range) {
+        const spread::Span span = spread::Columns(range);
+        return std::pair(span.low, span.high);
+    };
+    std::vector<SpreadRange> sorted(ranges.begin() + from, ranges.end());
+    std::ranges::stable_sort(sorted, [&](const SpreadRange& a, const SpreadRange& b) {
+        return std::pair(columns(a), spread::Rows(a).low) < std::pair(columns(b), spread::Rows(b).low);
+    });
+    ranges.resize(from);
+    for (const SpreadRange& range : sorted)
+    {
+        SpreadRange* const last = ranges.size() > from ? &ranges.back() : nullptr;
+        const spread::Span rows = spread::Rows(range);
+        if (!last || columns(*last) != columns(range) || rows.low > spread::Rows(*last).high + 1)
+        {
+            ranges.push_back(range);
+            continue;
+        }
+        UINT& end = last->firstRow <= last->lastRow ? last->lastRow : last->firstRow;
+        end = std::max(end, rows.high);
     }
 }
 
@@ -102,6 +130,7 @@ GridPlace KeptSelection::Restore(plugin::EventList& events, int rowCount) const
                                m_place.current.column};
     place.current = Moved(m_place.current, m_current, rows[rows.size() - kCurrentFromEnd], clamped);
     place.anchor = Moved(m_place.anchor, m_anchor, rows[rows.size() - kAnchorFromEnd], place.current);
+    JoinTouching(place.ranges, m_wholeRanges.size());
     if (place.ranges.empty())
     {
         place.ranges.push_back(spread::RangeOf(place.current));

@@ -36,6 +36,7 @@ public:
 
     // The place with each event in its row now. Events that are no longer listed drop out; a current cell whose
     // event is gone keeps its row number, within the rows. A selection of which nothing is left is the current cell.
+    // Ranges over the same columns whose rows overlap or meet become one.
     GridPlace Restore(plugin::EventList& events, int rowCount) const;
 
     // The event that the current cell stood on, if any.

@@ -184,7 +184,7 @@ void ListDialog::OnListChanged()
     if (ShownTrack() == m_rowsTrack)
         ShowRows();
     else
-        ShowFromStart();
+        ShowFromStart(false);
 }
 
 void ListDialog::OnTrackChosen()
@@ -192,7 +192,7 @@ void ListDialog::OnTrackChosen()
     if (const auto track = TrackBox(m_window, IDC_TRACK).Selected())
         m_plugin->SelectTrackBlock(*track, plugin::kAllBlocks);
     ShowButtonStates();
-    ShowFromStart();
+    ShowFromStart(true);
 }
 
 void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
@@ -211,7 +211,7 @@ void ListDialog::OnEventChosen(const RZLItemKey& key, LONGLONG time)
     ShowPosition();
 }
 
-// The time box shows where the current row's event is now. While playing it shows where the music is.
+// While playing the time box shows where the music is.
 void ListDialog::OnCurrentMoved(LONGLONG time)
 {
     if (m_plugin->Transport().IsPlaying())
@@ -252,12 +252,12 @@ std::optional<RZLItemKey> ListDialog::ShownTrack() const
     return key;
 }
 
-void ListDialog::ShowFromStart()
+void ListDialog::ShowFromStart(bool movesCursor)
 {
     m_rowsTrack = ShownTrack();
     m_follower.Forget();
     const ScopedValue recounting(m_recounting, true);
-    m_grid.ShowFromStart();
+    m_grid.ShowFromStart(movesCursor);
 }
 
 void ListDialog::ShowRows()

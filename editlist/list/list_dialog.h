@@ -42,7 +42,7 @@ private:
 
     void ShowTracks(int fallbackIndex);
     std::optional<RZLItemKey> ShownTrack() const;
-    void ShowFromStart();
+    void ShowFromStart(bool movesCursor);
     void ShowRows();
     void ShowButtonStates();
     void ShowPosition();

@@ -102,6 +102,8 @@ TEST_CASE_FIXTURE(SmallSong, "the selection and the current cell stay on their e
         Grid().Click(RowOf(Grid(), L"E5"), kVelocityColumn, MK_SHIFT);
         REQUIRE(SelectedNotes(Grid()) == L"D5|E5");
         REQUIRE(Grid().Text(Grid().CurrentRow(), kFirstDataColumn) == L"D5");
+        const host::Ticks cursor = Transport().cursor;
+        const std::wstring position = WindowText(editor.Control(IDC_POSITION));
 
         c.change();
         if (c.heard)
@@ -110,7 +112,9 @@ TEST_CASE_FIXTURE(SmallSong, "the selection and the current cell stay on their e
             CHECK(SelectedNotes(Grid()) == c.selected);
             CHECK(Grid().Text(Grid().CurrentRow(), kFirstDataColumn) == L"D5");
             CHECK(CurrentColumn(Grid()) == kVelocityColumn);
-            CHECK(WindowText(editor.Control(IDC_POSITION)) == Grid().Text(Grid().CurrentRow(), kMeasuresColumn));
+            // What the host changed is no gesture in the list.
+            CHECK(Transport().cursor == cursor);
+            CHECK(WindowText(editor.Control(IDC_POSITION)) == position);
         }
         PressKey(VK_DELETE);
         PumpMessages();
@@ -212,7 +216,7 @@ TEST_CASE_FIXTURE(SmallSong, "an event that is gone leaves the selection, and th
     CHECK(Grid().CurrentRow() == kLastRow);
 }
 
-TEST_CASE_FIXTURE(SmallSong, "another track is shown from its first row, with the cursor there")
+TEST_CASE_FIXTURE(SmallSong, "another track is shown from its first row, with the cursor there when the user chose it")
 {
     // The drums, which take the place of the first track when it goes, have rows enough for the cursor to keep the
     // row it had.
@@ -229,29 +233,32 @@ TEST_CASE_FIXTURE(SmallSong, "another track is shown from its first row, with th
         std::string name;
         std::function<void()> change;
         std::wstring_view track;
+        bool movesCursor;
     } cases[] = {
-        {"the user chooses it", [&] { editor.ChooseTrack(plugin::kAllTracks); }, L"All Tracks"},
+        {"the user chooses it", [&] { editor.ChooseTrack(plugin::kAllTracks); }, L"All Tracks", true},
         {"the shown track goes",
          [&] {
              host.Edit([&](host::Song& song) { song.Remove(plugin::TrackOf(intro)); });
              PumpMessages();
          },
-         L"100%s Drums"},
+         L"100%s Drums", false},
     };
     for (const auto& c : cases)
     {
         CAPTURE(c.name);
         editor.ChooseTrack(1);
         Grid().Click(4, kChannelColumn);
-        REQUIRE(Transport().cursor != 0);
+        const host::Ticks clicked = Transport().cursor;
+        REQUIRE(clicked != 0);
+        const std::wstring position = WindowText(editor.Control(IDC_POSITION));
         c.change();
         CHECK(WindowText(editor.Control(IDC_TRACK)) == c.track);
         CHECK(Grid().CurrentRow() == 0);
         CHECK(SelectedNotes(Grid()) == Grid().Text(0, kFirstDataColumn));
         CHECK(CurrentColumn(Grid()) == kChannelColumn);
         CHECK(Grid().Send(SPM_GETTOPROW) == 0);
-        CHECK(Transport().cursor == 0);
-        CHECK(WindowText(editor.Control(IDC_POSITION)) == L"1.1.000");
+        CHECK(Transport().cursor == (c.movesCursor ? 0 : clicked));
+        CHECK(WindowText(editor.Control(IDC_POSITION)) == (c.movesCursor ? L"1.1.000" : position));
     }
 }
 
@@ -356,6 +363,7 @@ TEST_CASE_FIXTURE(SmallSong, "the selection goes back to its events once an edit
     {
         CAPTURE(c.name);
         Grid().Click(RowOf(Grid(), L"D5"), kVelocityColumn);
+        const std::wstring position = WindowText(editor.Control(IDC_POSITION));
         PressKey(VK_F2);
         REQUIRE(Grid().IsEditing());
 
@@ -373,7 +381,7 @@ TEST_CASE_FIXTURE(SmallSong, "the selection goes back to its events once an edit
         CHECK(SelectedNotes(Grid()) == L"D5");
         CHECK(Grid().Text(Grid().CurrentRow(), kFirstDataColumn) == L"D5");
         CHECK(CurrentColumn(Grid()) == kVelocityColumn);
-        CHECK(WindowText(editor.Control(IDC_POSITION)) == Grid().Text(Grid().CurrentRow(), kMeasuresColumn));
+        CHECK(WindowText(editor.Control(IDC_POSITION)) == position);
 
         while (host.Undo())
             ;
