@@ -1,7 +1,6 @@
 // The list dialog's commands. One that cannot reach the host does nothing.
 #include "editlist/dialogs/dialogs.h"
 #include "editlist/list/list_dialog.h"
-#include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "resources/strings/list.h"
 #include "support/help/help.h"

@@ -4,7 +4,6 @@
 #include "editlist/common/track_box.h"
 #include "editlist/list/event_cells.h"
 #include "editlist/list/layout.h"
-#include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
 #include "support/drawing/fonts.h"
 #include "support/help/help.h"
@@ -55,7 +54,7 @@ void KeepTextAsMeasured(HDC dc)
 
 }  // namespace
 
-HWND ListDialog::Create(CListEditorPage& page, HWND parent)
+HWND ListDialog::Create(ListPage& page, HWND parent)
 {
     return VqCreateDialogParam(LibraryLang(), MAKEINTRESOURCEW(IDD_LIST), parent, DialogProc,
                                reinterpret_cast<LPARAM>(&page));
@@ -68,7 +67,7 @@ SIZE ListDialog::Measure()
     return size;
 }
 
-ListDialog::ListDialog(CListEditorPage& page, HWND window) : m_page(page), m_plugin(page.Plugin()), m_window(window) {}
+ListDialog::ListDialog(ListPage& page, HWND window) : m_page(page), m_plugin(page.Plugin()), m_window(window) {}
 
 INT_PTR CALLBACK ListDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 try
@@ -76,7 +75,7 @@ try
     auto* dialog = reinterpret_cast<ListDialog*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_INITDIALOG && lParam)
     {
-        const auto created = std::make_shared<ListDialog>(*reinterpret_cast<CListEditorPage*>(lParam), window);
+        const auto created = std::make_shared<ListDialog>(*reinterpret_cast<ListPage*>(lParam), window);
         dialog = (created->m_self = created).get();
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(dialog));
     }
@@ -84,7 +83,7 @@ try
         return FALSE;
 
     // The host may close and release the page while a menu or a modal dialog of ours is open.
-    const ComPtr<CListEditorPage> page(&dialog->m_page);
+    const ComPtr<ListPage> page(&dialog->m_page);
     return std::shared_ptr(dialog->m_self)->OnMessage(message, wParam, lParam);
 }
 CATCH_RETURN(FALSE)

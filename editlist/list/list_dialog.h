@@ -3,6 +3,7 @@
 
 #include "editlist/list/event_grid.h"
 #include "editlist/list/follow.h"
+#include "editlist/list/list_page.h"
 #include "editlist/list/loop.h"
 #include "editlist/list/toolbars.h"
 #include "plugin/object/list_editor_plugin.h"
@@ -11,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class CListEditorPage;
-
 namespace editlist
 {
 
@@ -20,12 +19,12 @@ class ListDialog final : EventGrid::Owner
 {
 public:
     // Creates the window of a page that has its plug-in object; null on failure. The window owns the object.
-    static HWND Create(CListEditorPage& page, HWND parent);
+    static HWND Create(ListPage& page, HWND parent);
 
     // The size that the template gives the window.
     static SIZE Measure();
 
-    ListDialog(CListEditorPage& page, HWND window);
+    ListDialog(ListPage& page, HWND window);
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -62,7 +61,7 @@ private:
     void RunModal(const std::function<void(ListEditorViewSettings&)>& run);
 
     std::shared_ptr<ListDialog> m_self;  // The window's share. Each message being handled holds another.
-    CListEditorPage& m_page;
+    ListPage& m_page;
     const ComPtr<CListEditorPlugin> m_plugin;
     const HWND m_window;
     ScopedTheme m_theme;

@@ -1,26 +1,21 @@
 // The editor as the host sees it: a property page whose window is the list dialog.
 #pragma once
 
-#include "editlist/list/toolbar_images.h"
-#include "plugin/page/property_page.h"
+#include "editlist/list/list_page.h"
 #include "support/instance/instance.h"
 #include "support/kit/api.h"
 
 // The module's third entry point. The page has one reference, and gets its plug-in object through SetObjects.
 VQAPI HRESULT WINAPI VqRZLPlug_CreateRZLPropertyPage(REFCLSID classId, IPropertyPage** page);
 
-class CListEditorPage final : public CVqPropertyPage
+class CListEditorPage final : public editlist::ListPage
 {
 public:
     static HRESULT CreateInstance(REFIID id, void** object);
 
-    const editlist::ToolbarImages& Images() const { return m_images; }
-
-    // The window may go with its parent, without Deactivate.
-    void OnWindowDestroyed(HWND window);
-
-    // The step recorder's window, which gets the live notes; null while there is none.
-    HWND& StepWindow() { return m_stepWindow; }
+    const editlist::ToolbarImages& Images() const override { return m_images; }
+    void OnWindowDestroyed(HWND window) override;
+    HWND& StepWindow() override { return m_stepWindow; }
     HRESULT OnLiveNote(const RZLMidiEvent& note) override;
 
     STDMETHODIMP SetPageSite(IPropertyPageSite* site) override;

@@ -1,7 +1,6 @@
 // Creating and attaching the editor's object, its page, notes played live, the reports it marks, and its settings.
 #include "plugin/object/list_editor_plugin.h"
 
-#include "plugin/page/property_page.h"
 #include "support/kit/result.h"
 
 namespace
@@ -84,7 +83,7 @@ STDMETHODIMP CListEditorPlugin::OnMidiInput(IRZLMidiInputSource* source, const R
 HRESULT CListEditorPlugin::PassNotesToView(IRZLMidiInputSource& source)
 try
 {
-    const ComPtr<CVqPropertyPage> view(View());
+    const ComPtr<CVqPluginView> view(View());
     const LONG port = Ports().Inputs().SelectedId();
     const RZLInputFilter filter{1, &port};
     RETURN_IF_FAILED(source.SetFilter(&filter, 0));

@@ -2,7 +2,6 @@
 #include "plugin/object/plugin.h"
 
 #include "plugin/lists/key_lists.h"
-#include "plugin/page/property_page.h"
 #include "support/instance/instance.h"
 #include "support/kit/result.h"
 #include "support/language/language.h"
@@ -115,16 +114,16 @@ STDMETHODIMP CVqRZLPlugin::Init()
     return S_OK;
 }
 
-STDMETHODIMP CVqRZLPlugin::DropView(CVqPropertyPage* page)
+STDMETHODIMP CVqRZLPlugin::DropView(CVqPluginView* page)
 {
     return !page && m_view ? E_UNEXPECTED : SetView(nullptr);
 }
 
-STDMETHODIMP CVqRZLPlugin::SetView(CVqPropertyPage* page)
+STDMETHODIMP CVqRZLPlugin::SetView(CVqPluginView* page)
 {
     m_mailbox.SetWindow(page ? page->Window() : nullptr);
     // A page that is released looks whether it is still the view, so the old one goes last.
-    ComPtr<CVqPropertyPage> other(page);
+    ComPtr<CVqPluginView> other(page);
     m_view.Swap(other);
     return S_OK;
 }

@@ -10,6 +10,7 @@
 #include "plugin/lists/list_patcher.h"
 #include "plugin/notify/mailbox.h"
 #include "plugin/object/tear_offs.h"
+#include "plugin/object/view.h"
 #include "plugin/text/event_text.h"
 #include "support/memory/memory.h"
 
@@ -32,7 +33,7 @@ public:
     plugin::Mailbox& Reports() { return m_mailbox; }
     plugin::EventText Text() { return plugin::EventText(m_host); }
 
-    CVqPropertyPage* View() const { return m_view.Get(); }
+    CVqPluginView* View() const { return m_view.Get(); }
 
     // Whether events are played as they are selected.
     bool IsAuditionOn() const { return m_audition; }
@@ -48,8 +49,8 @@ public:
     STDMETHODIMP Detach() override;
     STDMETHODIMP_(void) Destroy(DWORD flags) override;
     STDMETHODIMP Init() override;
-    STDMETHODIMP DropView(CVqPropertyPage* page) override;
-    STDMETHODIMP SetView(CVqPropertyPage* page) override;
+    STDMETHODIMP DropView(CVqPluginView* page) override;
+    STDMETHODIMP SetView(CVqPluginView* page) override;
 
     // The handlers answer S_OK when they handled a report, S_FALSE when there was nothing to do.
     STDMETHODIMP OnNotification(const RZLNotification* report, BOOL fromSink) override;
@@ -98,7 +99,7 @@ private:
     const DWORD m_capabilities;
     const DWORD m_threadId = GetCurrentThreadId();
     bool m_audition = false;
-    ComPtr<CVqPropertyPage> m_view;
+    ComPtr<CVqPluginView> m_view;
     plugin::TearOffs m_tearOffs;
     plugin::SinkConnection m_notifyConnection;
     plugin::SinkConnection m_positionConnection;

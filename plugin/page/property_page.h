@@ -7,15 +7,13 @@
 
 #include "plugin/object/list_editor_plugin.h"
 
-class CVqPropertyPage : public IPropertyPage, public ZeroedObject
+class CVqPropertyPage : public CVqPluginView, public ZeroedObject
 {
 public:
     // Null while the page has no object.
     CListEditorPlugin* Plugin() const { return m_plugin.Get(); }
-    HWND Window() const { return m_window; }
-
-    // A note played on the selected input port, lent for the call.
-    virtual HRESULT OnLiveNote(const RZLMidiEvent&) { return E_NOTIMPL; }
+    HWND Window() const override { return m_window; }
+    HRESULT OnLiveNote(const RZLMidiEvent&) override { return E_NOTIMPL; }
 
     // A new page has no references.
     STDMETHODIMP QueryInterface(REFIID id, void** object) override;

@@ -41,7 +41,7 @@ struct IRZLLanguage : IUnknown
 RZL_INTERFACE_ID(IRZLLanguage, 0x9E43494C, 0x2217, 0x425F, 0xB3, 0x6A, 0x76, 0x2C, 0x9D, 0x4E, 0xE5, 0x8A)
 
 // The module's own types, which a host never needs to see inside.
-class CVqPropertyPage;
+class CVqPluginView;
 struct tVQLIST;
 
 // A host calls Attach and Detach. The other slots serve the object's tear-offs, its sinks and its page.
@@ -56,8 +56,8 @@ struct IRZLPlugin : IUnknown
     STDMETHOD(OnMidiInput)(IRZLMidiInputSource* source, const RZLInputInfo* info) = 0;
     STDMETHOD(GetInputState)(DWORD* first, DWORD* value, DWORD* last) = 0;
     STDMETHOD(SetInputValue)(DWORD value) = 0;
-    STDMETHOD(DropView)(CVqPropertyPage* page) = 0;
-    STDMETHOD(SetView)(CVqPropertyPage* page) = 0;
+    STDMETHOD(DropView)(CVqPluginView* page) = 0;
+    STDMETHOD(SetView)(CVqPluginView* page) = 0;
     STDMETHOD(OnNotification)(const RZLNotification* notification, BOOL fromSink) = 0;
     STDMETHOD(OnNotifyDE0)(const RZLNotification* notification, BOOL fromSink) = 0;
     STDMETHOD(OnNotifyDE4)(const RZLNotification* notification, BOOL fromSink) = 0;
