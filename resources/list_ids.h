@@ -1,7 +1,7 @@
 // The list dialog: its template, its controls and its commands.
 #pragma once
 
-#include "plugin/wire/page.h"
+#include "resources/page_ids.h"
 
 #define IDD_LIST 1389
 
