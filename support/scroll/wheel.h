@@ -1,4 +1,5 @@
 // The mouse wheel: passing it to the window under the pointer, and turning notches into scroll messages.
+// The module's exports, auto-scroll's too, are named VqWheel_: programs link to the library by these names, which stay.
 #pragma once
 
 #include "support/kit/api.h"

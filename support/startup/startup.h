@@ -1,4 +1,5 @@
 // Start-up and shutdown of the library.
+// Its exports are named VqKernel_, not after the module: programs link to the library by these names, which stay.
 #pragma once
 
 #include "support/kit/api.h"
