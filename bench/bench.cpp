@@ -2,7 +2,7 @@
 #include "bench/bench.h"
 
 #include "editlist/module.h"
-#include "tests/kit/faults.h"
+#include "tests/fixtures/faults.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,7 +4,7 @@
 #include "editlist/list/event_cells.h"
 #include "resources/list_ids.h"
 #include "support/kit/geometry.h"
-#include "tests/kit/test_editor.h"
+#include "tests/fixtures/test_editor.h"
 
 #include <random>
 

@@ -2,8 +2,8 @@
 #include "bench/bench.h"
 #include "editlist/list/event_cells.h"
 #include "plugin/object/list_editor_plugin.h"
-#include "tests/kit/test_editor.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test_editor.h"
+#include "tests/fixtures/test_host.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,7 +1,7 @@
 // Full repaints, and the system's list view that they are measured against.
 #pragma once
 
-#include "tests/kit/windows.h"
+#include "tests/fixtures/windows.h"
 
 #include <span>
 #include <string_view>

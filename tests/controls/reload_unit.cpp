@@ -4,8 +4,8 @@
 #include "editlist/module.h"
 #include "resources/class_names.h"
 #include "support/kit/handle.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 TEST_CASE("controls: the classes come and go with the DLL")
 {

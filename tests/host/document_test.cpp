@@ -5,8 +5,8 @@
 #include "host/failure.h"
 #include "host/whole_file.h"
 #include "support/kit/handle.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
 
 using namespace host;
 namespace fs = std::filesystem;

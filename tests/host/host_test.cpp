@@ -1,9 +1,9 @@
 // The host's interfaces: searches, refused keys and changes, modifications, and the sink.
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test_host.h"
 
 #include "host/records.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 using namespace host;
 

@@ -3,7 +3,7 @@
 
 #include "host/demo_song.h"
 #include "host/failure.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <algorithm>
 #include <sstream>

@@ -1,8 +1,8 @@
 // Playback: timing by the tempo map, loops, starting and stopping in the middle, and solo.
 #include "host/player.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
+#include "tests/fixtures/windows.h"
 
 using namespace host;
 

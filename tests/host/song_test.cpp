@@ -1,6 +1,6 @@
 // The song's history: undo, redo and rollback, nested edits, and the order of events on one tick.
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
 
 #include <algorithm>
 #include <random>

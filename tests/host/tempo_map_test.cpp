@@ -1,6 +1,6 @@
 // The tempo map: times from tempo and time-signature events, following edits, and ticks that survive the trip.
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
 
 #include <random>
 

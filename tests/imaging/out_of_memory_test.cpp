@@ -8,8 +8,8 @@
 #include "imaging/paint/fill.h"
 #include "imaging/palette/choose_palette.h"
 #include "imaging/scale/scale.h"
+#include "tests/fixtures/failing_memory.h"
 #include "tests/imaging/test_image.h"
-#include "tests/kit/failing_memory.h"
 
 #include <functional>
 

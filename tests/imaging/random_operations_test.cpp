@@ -13,8 +13,8 @@
 #include "imaging/raw/alpha.h"
 #include "imaging/raw/set.h"
 #include "imaging/scale/scale.h"
+#include "tests/fixtures/seeded.h"
 #include "tests/imaging/test_image.h"
-#include "tests/kit/seeded.h"
 
 namespace
 {

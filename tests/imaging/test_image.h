@@ -2,8 +2,8 @@
 #pragma once
 
 #include "imaging/dib/dib.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
 
 #include <bit>
 #include <cstring>

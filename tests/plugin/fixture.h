@@ -2,9 +2,9 @@
 #pragma once
 
 #include "plugin/page/property_page.h"
-#include "tests/kit/task_memory.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/task_memory.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
 
 using namespace plugin;
 using Keys = std::vector<RZLItemKey>;

@@ -1,6 +1,6 @@
 // The string tables: an id and three texts for every string, served in every language.
 #include "support/language/language.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <regex>
 #include <set>

@@ -1,6 +1,6 @@
 // Each way in which a test program can end. The script beside this file runs them one at a time.
 #include "support/kit/result.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <cstdlib>
 

@@ -6,8 +6,8 @@
 #include "support/drawing/cursors.h"
 #include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"
-#include "tests/kit/shell_recorder.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/shell_recorder.h"
+#include "tests/fixtures/windows.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include "controls/spread/columns.h"
 #include "controls/spread/layout.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <random>
 #include <set>

@@ -1,7 +1,7 @@
 // The Spread's own messages: its class, its callbacks, the current cell and the ranges.
 #include "tests/controls/spread/sheet.h"
-#include "tests/kit/beeps.h"
-#include "tests/kit/guarded_buffer.h"
+#include "tests/fixtures/beeps.h"
+#include "tests/fixtures/guarded_buffer.h"
 
 using namespace sheet;
 

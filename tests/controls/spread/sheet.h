@@ -4,9 +4,9 @@
 #include "controls/spread/spread.h"
 #include "resources/class_names.h"
 #include "support/theme/theme.h"
-#include "tests/kit/input.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/input.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 #include <algorithm>
 #include <map>

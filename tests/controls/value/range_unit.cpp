@@ -1,6 +1,6 @@
 // The value range: the step rule, tapers, and keeping pixels and values in range.
 #include "controls/value/range.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <climits>
 

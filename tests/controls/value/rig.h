@@ -7,9 +7,9 @@
 #include "resources/class_names.h"
 #include "support/kit/gdi.h"
 #include "support/theme/theme.h"
-#include "tests/kit/input.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/input.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 #include <algorithm>
 #include <array>

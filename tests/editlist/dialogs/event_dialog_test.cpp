@@ -1,7 +1,7 @@
 // The insert and edit event dialog: each kind as one edit, where insertion starts, channels and times.
 #include "tests/editlist/dialogs/dialog_driver.h"
-#include "tests/kit/beeps.h"
-#include "tests/kit/task_memory.h"
+#include "tests/fixtures/beeps.h"
+#include "tests/fixtures/task_memory.h"
 
 using namespace editlist;
 

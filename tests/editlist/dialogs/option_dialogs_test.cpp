@@ -1,7 +1,7 @@
 // The filter, quantize, preferences and About dialogs.
 #include "tests/editlist/dialogs/dialog_driver.h"
-#include "tests/kit/shell_recorder.h"
-#include "tests/kit/task_memory.h"
+#include "tests/fixtures/shell_recorder.h"
+#include "tests/fixtures/task_memory.h"
 
 using namespace editlist;
 

@@ -1,6 +1,6 @@
 // Step recording: phrases typed and played in, note lengths, ports and what is heard.
 #include "tests/editlist/dialogs/dialog_driver.h"
-#include "tests/kit/beeps.h"
+#include "tests/fixtures/beeps.h"
 
 using namespace editlist;
 

@@ -2,7 +2,7 @@
 #include "support/kit/scope.h"
 #include "support/language/language.h"
 #include "tests/editlist/list/small_song.h"
-#include "tests/kit/beeps.h"
+#include "tests/fixtures/beeps.h"
 
 using namespace editlist;
 

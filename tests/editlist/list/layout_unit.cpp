@@ -1,6 +1,6 @@
 // Placing the list dialog's controls, and the size below which it stops shrinking.
 #include "editlist/list/layout.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 using namespace editlist;
 

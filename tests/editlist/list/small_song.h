@@ -3,8 +3,8 @@
 
 #include "editlist/list/event_cells.h"
 #include "resources/list_ids.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_editor.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_editor.h"
 
 constexpr int kBeat = host::Song::kDefaultResolution;
 constexpr int kMeasure = 4 * kBeat;

@@ -1,6 +1,6 @@
 // The toolbars' buttons: whole, and a picture of their own for each command and state.
 #include "resources/list_ids.h"
-#include "tests/kit/test_editor.h"
+#include "tests/fixtures/test_editor.h"
 #include "tests/support/drawing/canvas.h"
 
 #include <set>

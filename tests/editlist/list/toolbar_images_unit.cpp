@@ -1,6 +1,6 @@
 // The toolbars' image lists, from a module that has the strip or lacks it.
 #include "editlist/list/toolbar_images.h"
-#include "tests/kit/module_lang.h"
+#include "tests/fixtures/module_lang.h"
 
 TEST_CASE("a module without the strip gives no image lists")
 {

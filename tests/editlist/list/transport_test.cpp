@@ -1,6 +1,6 @@
 // The transport from the list: keys and buttons, and the list following playback.
 #include "tests/editlist/list/small_song.h"
-#include "tests/kit/beeps.h"
+#include "tests/fixtures/beeps.h"
 
 using namespace editlist;
 

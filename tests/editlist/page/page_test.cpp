@@ -1,9 +1,9 @@
 // The property page: what it says of itself, what it refuses, and letting it and its object go.
 #include "editlist/page/list_editor_page.h"
 #include "resources/list_ids.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_editor.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_editor.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "imaging/dib/format_text.h"
 #include "imaging/exchange/pixel_access.h"
 #include "support/kit/text.h"
+#include "tests/fixtures/failing_memory.h"
 #include "tests/imaging/test_image.h"
-#include "tests/kit/failing_memory.h"
 
 using imaging::UniqueDib;
 

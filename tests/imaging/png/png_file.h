@@ -2,8 +2,8 @@
 #pragma once
 
 #include "support/language/language.h"
+#include "tests/fixtures/files.h"
 #include "tests/imaging/test_image.h"
-#include "tests/kit/files.h"
 
 #include <zlib.h>
 

@@ -1,7 +1,7 @@
 // The byte scalers between fractional rectangles, against a model that works out each pixel on its own.
 #include "imaging/scale/scale.h"
+#include "tests/fixtures/seeded.h"
 #include "tests/imaging/scale/cubic_model.h"
-#include "tests/kit/seeded.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 // Owned events: clearing them, and the one owner of their long data.
 #include "plugin/event/event.h"
 
-#include "tests/kit/task_memory.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/task_memory.h"
+#include "tests/fixtures/test.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 // The plug-in object as a host sees it.
 #include "plugin/object/entry_points.h"
 #include "support/kit/com.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
 
 namespace
 {

@@ -1,7 +1,7 @@
 // Events as text: each kind, the fields' labels, short buffers and data, and times.
 #include "plugin/text/event_parse.h"
 #include "plugin/text/event_time.h"
-#include "tests/kit/guarded_buffer.h"
+#include "tests/fixtures/guarded_buffer.h"
 #include "tests/plugin/text/text_fixture.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include "plugin/text/event_time.h"
 #include "plugin/text/event_values.h"
 #include "support/language/language.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/user_locale.h"
 #include "tests/plugin/text/text_fixture.h"
 
 #include <random>

@@ -2,9 +2,9 @@
 #include "plugin/text/event_text.h"
 
 #include "support/language/language.h"
-#include "tests/kit/test.h"
-#include "tests/kit/test_host.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/test_host.h"
+#include "tests/fixtures/user_locale.h"
 
 TEST_CASE("an event in a later block is typed on the song's scale, in the user's language")
 {

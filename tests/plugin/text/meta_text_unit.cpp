@@ -1,7 +1,7 @@
 // Meta texts and track names in the song's code page: cut to whole characters, refused where one has no exact place.
 #include "plugin/text/event_values.h"
 
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <string>
 

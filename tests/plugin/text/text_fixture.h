@@ -3,7 +3,7 @@
 
 #include "plugin/event/event.h"
 #include "plugin/text/event_format.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <algorithm>
 #include <vector>

@@ -2,8 +2,8 @@
 #include "support/activation/activation.h"
 #include "support/kit/handle.h"
 #include "support/kit/scope.h"
-#include "tests/kit/files.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/test.h"
 
 TEST_CASE("a system component is never taken from the current folder")
 {

@@ -2,8 +2,8 @@
 #include "resources/bitmap_ids.h"
 #include "support/drawing/bitmaps.h"
 #include "support/drawing/marker.h"
-#include "tests/kit/files.h"
-#include "tests/kit/module_lang.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/module_lang.h"
 #include "tests/support/drawing/canvas.h"
 #include "tests/support/program_ids.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "support/kit/gdi.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 // Cursors: which ids reach the library, the program and the system, and their hot spots.
 #include "support/drawing/cursors.h"
 #include "support/kit/gdi.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 #include "tests/support/program_ids.h"
 
 TEST_CASE("cursor ids reach the library, the program and the system, and all others give the arrow")

@@ -2,9 +2,9 @@
 #include "support/drawing/colors.h"
 #include "support/drawing/fonts.h"
 #include "support/kit/gdi.h"
-#include "tests/kit/import_hook.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/import_hook.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 #include "support/error/crash.h"
 #include "support/kit/handle.h"
 #include "support/kit/scope.h"
-#include "tests/kit/box_recorder.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/box_recorder.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
 
 #include <algorithm>
 #include <winternl.h>

@@ -1,9 +1,9 @@
 // Error messages: sentences and texts in each language, added tables, and the error box.
 #include "support/error/error.h"
 #include "support/locale/tokens.h"
-#include "tests/kit/box_recorder.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/box_recorder.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
 
 #include <oleauto.h>
 

@@ -4,10 +4,10 @@
 #include "support/file/shared_folders.h"
 #include "support/file/volume.h"
 #include "support/kit/codes.h"
-#include "tests/kit/files.h"
-#include "tests/kit/import_hook.h"
-#include "tests/kit/registry.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/import_hook.h"
+#include "tests/fixtures/registry.h"
+#include "tests/fixtures/test.h"
 
 #include <shlobj.h>
 

@@ -2,9 +2,9 @@
 #include "support/file/folder.h"
 #include "support/file/move.h"
 #include "support/kit/codes.h"
-#include "tests/kit/files.h"
-#include "tests/kit/import_hook.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/import_hook.h"
+#include "tests/fixtures/test.h"
 
 #include <functional>
 

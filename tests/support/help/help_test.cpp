@@ -1,12 +1,12 @@
 // Help files: the user's language, where they are looked for, topics and popups.
 #include "support/help/help.h"
 #include "support/kit/scope.h"
-#include "tests/kit/files.h"
-#include "tests/kit/import_hook.h"
-#include "tests/kit/registry.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/import_hook.h"
+#include "tests/fixtures/registry.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
+#include "tests/fixtures/windows.h"
 
 #include <commctrl.h>
 #include <htmlhelp.h>

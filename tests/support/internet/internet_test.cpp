@@ -2,8 +2,8 @@
 #include "support/internet/internet.h"
 
 #include "generated/support/internet/addresses.h"
-#include "tests/kit/shell_recorder.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/shell_recorder.h"
+#include "tests/fixtures/windows.h"
 
 #include <mapi.h>
 

@@ -1,7 +1,7 @@
 // The checked build's trace: what each guard notes, in which order, and each thread's ring.
 #include "support/kit/result.h"
 #include "support/kit/trace.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <condition_variable>
 #include <mutex>

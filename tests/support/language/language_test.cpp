@@ -3,10 +3,10 @@
 #include "resources/strings/locale.h"
 #include "support/kit/handle.h"
 #include "support/language/resources.h"
-#include "tests/kit/files.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 #include <vector>
 

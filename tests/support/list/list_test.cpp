@@ -1,6 +1,6 @@
 // The list: capacity, random edits against a vector, refusals, and owned items.
 #include "support/list/typed_list.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <climits>
 #include <random>

@@ -7,10 +7,10 @@
 #include "support/locale/tokens.h"
 #include "support/text/ellipsis.h"
 #include "support/window/window_text.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
+#include "tests/fixtures/windows.h"
 
 #include <clocale>
 

@@ -1,9 +1,9 @@
 // The locale record, and separators that would be confused.
 #include "support/language/language.h"
 #include "support/locale/locale.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
 
 TEST_CASE("the locale record is copied out as far as it is asked for")
 {

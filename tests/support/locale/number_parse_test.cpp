@@ -2,8 +2,8 @@
 #include "support/locale/number_parse.h"
 
 #include "support/language/language.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
 
 TEST_CASE("decimal parsers read the locale's form and tell where they stopped")
 {

@@ -4,9 +4,9 @@
 #include "support/language/language.h"
 #include "support/locale/quantity_text.h"
 #include "support/text/tidy.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
 
 #include <limits>
 

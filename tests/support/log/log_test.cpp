@@ -1,8 +1,8 @@
 // The rolling log: levels, tags, full files, failures and threads.
 #include "support/kit/codes.h"
 #include "support/log/log.h"
-#include "tests/kit/files.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/test.h"
 
 #include <atomic>
 #include <regex>

@@ -1,7 +1,7 @@
 // Rectangles and windows centred on and moved into their monitor.
 #include "support/monitor/monitor.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 TEST_CASE("rectangles are centred on and moved into the monitor, at their size")
 {

@@ -1,7 +1,7 @@
 // Placing windows on the desktop: centring, work areas, popups and saved placements.
 #include "support/kit/handle.h"
 #include "support/monitor/placement.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 namespace
 {

@@ -1,6 +1,6 @@
 // The test display has one monitor, so the stand-ins must answer as USER32 does.
 #include "support/monitor/single_monitor.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 TEST_CASE("the single-monitor stand-ins agree with the system")
 {

@@ -1,11 +1,11 @@
 // Message boxes: hooks, application data, the no-UI hook, and centring.
 #include "support/drawing/fonts.h"
 #include "support/msgbox/msgbox.h"
-#include "tests/kit/box_recorder.h"
-#include "tests/kit/module_lang.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/box_recorder.h"
+#include "tests/fixtures/module_lang.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
+#include "tests/fixtures/windows.h"
 #include "tests/support/program_ids.h"
 
 #include <thread>

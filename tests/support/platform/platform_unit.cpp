@@ -2,8 +2,8 @@
 #include "support/kit/text.h"
 #include "support/platform/processor.h"
 #include "support/platform/windows_version.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
 
 #include <cpuid.h>
 #include <xmmintrin.h>

@@ -1,10 +1,10 @@
 // The registry: key trees, system settings, GUIDs as text, and servers entered and removed.
 #include "support/registry/com_server.h"
 #include "support/registry/registry.h"
-#include "tests/kit/files.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/registry.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/files.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/registry.h"
+#include "tests/fixtures/test.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include "support/kit/gdi.h"
 #include "support/language/resources.h"
 #include "support/scroll/auto_scroll.h"
-#include "tests/kit/input.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/input.h"
+#include "tests/fixtures/test.h"
 #include "tests/support/scroll/scrolling_window.h"
 
 #include <algorithm>

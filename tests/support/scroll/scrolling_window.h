@@ -1,7 +1,7 @@
 // A window that notes the scroll messages it gets.
 #pragma once
 
-#include "tests/kit/windows.h"
+#include "tests/fixtures/windows.h"
 
 // A window with scroll bars that notes the scroll messages it gets: U, D, L and R for lines, P for a page down.
 struct ScrollingWindow : TestWindow

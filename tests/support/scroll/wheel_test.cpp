@@ -1,9 +1,9 @@
 // The mouse wheel: notches as scroll messages, passing it on, and the mouse driver's exceptions.
 #include "support/kit/scope.h"
 #include "support/scroll/wheel.h"
-#include "tests/kit/input.h"
-#include "tests/kit/registry.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/input.h"
+#include "tests/fixtures/registry.h"
+#include "tests/fixtures/test.h"
 #include "tests/support/scroll/scrolling_window.h"
 
 TEST_CASE("a notch becomes scroll messages on the bar that suits the window")

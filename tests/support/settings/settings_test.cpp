@@ -4,10 +4,10 @@
 #include "support/settings/language_setting.h"
 #include "support/settings/placement.h"
 #include "support/settings/settings.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/registry.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/registry.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 namespace
 {

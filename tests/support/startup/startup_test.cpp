@@ -3,8 +3,8 @@
 #include "support/locale/format.h"
 #include "support/locale/tokens.h"
 #include "support/startup/startup.h"
-#include "tests/kit/failing_memory.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/failing_memory.h"
+#include "tests/fixtures/test.h"
 #include "tests/support/program_ids.h"
 
 TEST_CASE("a library that is not running answers harmlessly, and can be started again")

@@ -1,8 +1,8 @@
 // Strings: new blocks, bounded copies, comparisons and code-page conversions.
 #include "support/memory/memory.h"
 #include "support/text/strings.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/test.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // Themes without a complete theme library.
 #include "support/theme/theme.h"
-#include "tests/kit/import_hook.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/import_hook.h"
+#include "tests/fixtures/test.h"
 
 namespace
 {

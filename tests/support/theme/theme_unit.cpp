@@ -1,8 +1,8 @@
 // Theme records: the process default, switching theming, following changes, and frame-control parts.
 #include "support/kit/scope.h"
 #include "support/theme/theme.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 #include <algorithm>
 

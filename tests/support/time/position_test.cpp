@@ -3,9 +3,9 @@
 #include "support/time/position_parse.h"
 #include "support/time/position_text.h"
 #include "support/time/tick_text.h"
-#include "tests/kit/seeded.h"
-#include "tests/kit/test.h"
-#include "tests/kit/user_locale.h"
+#include "tests/fixtures/seeded.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/user_locale.h"
 
 #include <random>
 

@@ -1,7 +1,7 @@
 // SMPTE time codes: frame counts, nano times, arithmetic round the clock, and reading them.
 #include "support/time/smpte.h"
 
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 // Timer counts as time, and the delta functions.
 #include "support/timer/clock_rate.h"
 #include "support/timer/timer.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/test.h"
 
 TEST_CASE("counts become time at any counter frequency")
 {

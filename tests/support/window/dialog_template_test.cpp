@@ -3,10 +3,10 @@
 #include "support/language/resources.h"
 #include "support/memory/memory.h"
 #include "support/window/dialog_template.h"
-#include "tests/kit/guarded_buffer.h"
-#include "tests/kit/module_lang.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/guarded_buffer.h"
+#include "tests/fixtures/module_lang.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 #include "tests/support/program_ids.h"
 
 #include <commctrl.h>

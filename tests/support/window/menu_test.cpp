@@ -2,8 +2,8 @@
 #include "support/kit/handle.h"
 #include "support/locale/tokens.h"
 #include "support/window/menu.h"
-#include "tests/kit/module_lang.h"
-#include "tests/kit/test.h"
+#include "tests/fixtures/module_lang.h"
+#include "tests/fixtures/test.h"
 #include "tests/support/program_ids.h"
 
 #include <tuple>

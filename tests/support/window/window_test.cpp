@@ -2,8 +2,8 @@
 #include "support/kit/handle.h"
 #include "support/window/dialog_controls.h"
 #include "support/window/window.h"
-#include "tests/kit/test.h"
-#include "tests/kit/windows.h"
+#include "tests/fixtures/test.h"
+#include "tests/fixtures/windows.h"
 
 #include <commctrl.h>
 #include <ole2.h>
