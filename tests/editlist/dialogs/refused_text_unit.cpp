@@ -29,7 +29,7 @@ TEST_CASE_FIXTURE(PluginFixture, "a refused text leaves no trace, in a cell or a
     } cases[] = {
         {kMeasuresColumn, kFieldStart, L"soon"},    {kMeasuresColumn, kFieldStart, L"1.4"},
         {kMeasuresColumn, kFieldStart, L"3.x"},     {kFirstDataColumn, kField1, L"H9"},
-        {kFirstDataColumn, kField1, L"200"},        {kFirstDataColumn, kField1, L"C#11"},
+        {kFirstDataColumn, kField1, L"200"},        {kFirstDataColumn, kField1, L"C#13"},
         {kVelocityColumn, kField2, L"-5"},          {kVelocityColumn, kField2, L"1a2"},
         {kVelocityColumn, kField2, L"90 loud"},     {kLastDataColumn, kField4, L"x"},
         {kLastDataColumn, kField4, L"1.0.5 beats"}, {kChannelColumn, kFieldChannel, L"ch"},
