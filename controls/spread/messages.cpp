@@ -186,14 +186,15 @@ void GetCell(SpreadInst& grid, SpreadCellInfo& info)
     info.filled = 1;
 }
 
-// The record's text is as long as it says, and the owner is handed it terminated. One with a NUL within it can be no
+// The record's text is as long as it says, and the owner is handed it terminated; a length of 0, as callers leave
+// the record that fill in only its text, reads it to its terminator. One with a NUL within its length can be no
 // cell's text: it is refused as the owner refuses any other that is no value, with the beep, and the cell stays.
 void SetCell(SpreadInst& grid, const SpreadCellInfo& info)
 {
     const Cell cell{info.row, info.column};
     if (!info.text)
         return grid.StoreCell(cell, info.purpose, nullptr);
-    const std::wstring text(info.text, info.length);
+    const std::wstring text = info.length ? std::wstring(info.text, info.length) : std::wstring(info.text);
     if (text.find(L'\0') != text.npos)
     {
         VqBeep(VQBEEP_DEFAULT);

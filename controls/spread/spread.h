@@ -87,7 +87,7 @@ constexpr UINT SPM_SETPOSITION = 0x427;        // (size, SpreadPosition*) -> its
 constexpr UINT SPM_GETRANGEEND = 0x428;        // -> cell
 constexpr UINT SPM_EXTENDRANGE = 0x429;        // (row, column) -> cell
 constexpr UINT SPM_GETCELL = 0x42A;            // (, SpreadCellInfo*)
-constexpr UINT SPM_SETCELL = 0x42B;            // (, SpreadCellInfo*) with the text of its length
+constexpr UINT SPM_SETCELL = 0x42B;            // (, SpreadCellInfo*) with the text of its length, 0 to its end
 constexpr UINT SPM_FITCOLUMNS = 0x42C;         // (, SpreadLayout*). Computes that array's pixel widths.
 constexpr UINT SPM_SIZETOROWS = 0x42D;         // (rows or 0 for those that fit, SpreadMetrics*)
 constexpr UINT SPM_SETDLGCODE = 0x42E;         // (, DLGC_ bits and SPDLGC_NOESCAPE)
@@ -384,7 +384,7 @@ struct SpreadCellInfo
     UINT row;
     UINT column;
     const wchar_t* text;
-    UINT length;  // Of the text: out of SPM_GETCELL, and into SPM_SETCELL.
+    UINT length;  // Of the text: out of SPM_GETCELL, and into SPM_SETCELL, where 0 reads it to its terminator.
     DWORD reserved1;
     SpreadRow rowRecord;
     DWORD reserved2;

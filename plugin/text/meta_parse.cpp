@@ -131,12 +131,13 @@ HRESULT ParseTimeSignature(RZLMidiEvent& event, const wchar_t* text)
     const auto typedDenominator = slash == whole.npos ? std::nullopt : WholeNumber(whole.substr(slash + 1), Sign::Plus);
     if (!numerator || !typedDenominator)
         return kTextRefused;
+    // What the cell shows stays, though it may lie beyond what can be typed anew: "4/128" or "0/4".
     const TimeSignature typed{*numerator, *typedDenominator};
+    if (typed == Present(event, RZL_META_TIME_SIGNATURE).Signature())
+        return S_FALSE;
     const BYTE denominator = ToDataByte(typed.denominator);
     if (typed.numerator == 0 || denominator == 0 || denominator % 2 != 0)
         return kTextRefused;
-    if (typed == Present(event, RZL_META_TIME_SIGNATURE).Signature())
-        return S_FALSE;
 
     const BYTE bytes[] = {ToDataByte(typed.numerator), static_cast<BYTE>(std::bit_width(denominator) - 1),
                           kClocksPerClick, kThirtySecondsPerQuarter};

@@ -133,15 +133,17 @@ TEST_CASE("Spread: cells are read and stored through the owner")
     CHECK(reinterpret_cast<const SpreadRow*>(s.Send(SPM_GETROW, -1))->data == 1012);
     CHECK_FALSE(reinterpret_cast<const SpreadRow*>(s.Send(SPM_GETROW, 100))->present);
 
-    // The record's text is as long as it says; one with a NUL within it is no text of a cell, and is heard.
+    // The record's text is as long as it says, or without a length to its terminator; one with a NUL within its length
+    // is no text of a cell, and is heard.
     const struct
     {
         std::wstring_view text;
         UINT length;
         std::string heard;
     } cases[] = {
-        {L"new", 3, "set@5,1=new"}, {L"600", 2, "set@5,1=60"}, {L"60\0x"sv, 2, "set@5,1=60"},
-        {L"", 0, "set@5,1="},       {L"60\0x"sv, 4, ""},       {L"\0"sv, 1, ""},
+        {L"new", 3, "set@5,1=new"}, {L"600", 2, "set@5,1=60"},     {L"60\0x"sv, 2, "set@5,1=60"},
+        {L"", 0, "set@5,1="},       {L"60\0x"sv, 4, ""},           {L"\0"sv, 1, ""},
+        {L"new", 0, "set@5,1=new"}, {L"60\0x"sv, 0, "set@5,1=60"},
     };
     for (const auto& c : cases)
     {

@@ -436,7 +436,9 @@ TEST_CASE("a value typed back unchanged stays, even one that could not be typed 
         {RZL_KIND_RPN, {127, 127, 0, 0}},          {RZL_KIND_META, {0x00, 1, 44}},
         {RZL_KIND_META, {0x51, 0x1E, 0x84, 0x80}}, {RZL_KIND_META, {0x51, 0x07, 0xA1, 0x21}},
         {RZL_KIND_META, {0x58, 6, 3, 36, 8}},      {RZL_KIND_META, {0x58, 17, 3, 24, 8}},
-        {RZL_KIND_META, {0x05, 'l', 'a'}},         {RZL_KIND_META, Bytes(999, 0x01)},
+        {RZL_KIND_META, {0x58, 4, 7, 24, 8}},      {RZL_KIND_META, {0x58, 0, 2, 24, 8}},
+        {RZL_KIND_META, {0x58, 3, 9, 24, 8}},      {RZL_KIND_META, {0x05, 'l', 'a'}},
+        {RZL_KIND_META, Bytes(999, 0x01)},
     };
     for (const auto& c : cases)
     {
