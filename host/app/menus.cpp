@@ -14,11 +14,14 @@ namespace host
 namespace
 {
 
+// An item gives its text in every language, as a Text does: one that lacks it does not compile.
 struct MenuItem
 {
-    WORD command;  // 0 for a separator, which has no text.
-    Text text{nullptr, nullptr, nullptr};
+    WORD command;  // 0 for a separator.
+    Text text;
 };
+
+constexpr MenuItem kSeparator{0, {nullptr, nullptr, nullptr}};
 
 // No title takes the letter L, which is the page's own mnemonic.
 constexpr Text kFileTitle{L"&File", L"&Datei", L"ファイル(&F)"};
@@ -35,14 +38,14 @@ constexpr MenuItem kFileItems[] = {
     {kOpen, {L"&Open...\tCtrl+O", L"Ö&ffnen...\tStrg+O", L"開く(&O)...\tCtrl+O"}},
     {kSave, {L"&Save\tCtrl+S", L"&Speichern\tStrg+S", L"上書き保存(&S)\tCtrl+S"}},
     {kSaveAs, {L"Save &As...", L"Speichern &unter...", L"名前を付けて保存(&A)..."}},
-    {},
+    kSeparator,
     {kExit, {L"E&xit", L"&Beenden", L"終了(&X)"}},
 };
 
 constexpr MenuItem kEditItems[] = {
     {kUndo, kUndoText},
     {kRedo, kRedoText},
-    {},
+    kSeparator,
     {RZL_PAGE_STEP_RECORDING, {L"&Step Recording...", L"&Schrittaufnahme...", L"ステップ録音(&S)..."}},
     {RZL_PAGE_PREFERENCES, {L"&Preferences...", L"&Einstellungen...", L"ユーザー設定(&P)..."}},
 };
