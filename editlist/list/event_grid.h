@@ -73,11 +73,14 @@ private:
     bool EndsMeasure(int row);
     bool EditCell(const std::optional<RZLItemKey>& key, int column);
     std::optional<RZLItemKey> KeyAt(int row) const;
+    std::optional<RZLItemKey> ShownKeyAt(int row) const;
 
     // Puts the selection that an edit or a drag held back on its events, once neither is under way.
     void PutBack();
-    // False while the rows cannot be read, when the rows highlighted may not be those of the events that were chosen.
+    // False while the rows cannot be read, when the rows highlighted may not be those of the events that were chosen,
+    // and once more when the user chose rows meanwhile, so that the choice put back is seen before a command acts.
     bool BringUpToDate();
+    void NoteChoice();
     GridPlace Place() const;
     void Put(const GridPlace& place) const;
     void Remember();
@@ -97,6 +100,8 @@ private:
     std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
     bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
+    bool m_unread = false;       // The rows were counted, or were to be, while they could not be read.
+    bool m_choseUnread = false;  // The user moved the selection or the current cell meanwhile.
     bool m_selectionSpansRows = false;
     bool m_showingRow = false;
     bool m_menuOpen = false;
