@@ -99,10 +99,10 @@ void EventGrid::ShowFromStart()
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
-std::vector<RZLItemKey> EventGrid::SelectedEvents()
+std::optional<std::vector<RZLItemKey>> EventGrid::SelectedEvents()
 {
     if (!BringUpToDate())
-        return {};
+        return std::nullopt;
     std::vector<RZLItemKey> keys;
     for (const int row : SelectedRows())
     {
@@ -131,7 +131,7 @@ void EventGrid::EditFirstSelected()
 
 void EventGrid::DeleteSelection()
 {
-    m_plugin.Edits().DeleteEvents(SelectedEvents());
+    m_plugin.Edits().DeleteEvents(SelectedEvents().value_or(std::vector<RZLItemKey>{}));
 }
 
 // Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
@@ -232,7 +232,7 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
 
     // The host goes on while the menu is open, so what it is about is settled first. The row clicked is as painted.
     const auto clicked = ShownKeyAt(notify.row);
-    const std::vector<RZLItemKey> selected = SelectedEvents();
+    const std::vector<RZLItemKey> selected = SelectedEvents().value_or(std::vector<RZLItemKey>{});
     const ScopedValue menuOpen(m_menuOpen, true);
     switch (ChooseFromMenu(notify.point, kEntries))
     {

@@ -50,8 +50,8 @@ public:
     // Counts the rows again, and shows them from the first, with the current cell there.
     void ShowFromStart();
 
-    // What the selection holds once the list is up to date.
-    std::vector<RZLItemKey> SelectedEvents();
+    // What the selection holds once the list is up to date; none while the rows highlighted may not be those chosen.
+    std::optional<std::vector<RZLItemKey>> SelectedEvents();
     std::optional<int> FirstSelectedEventRow();
     // The event at the cursor once the list is up to date, if its row has one.
     std::optional<RZLItemKey> CurrentEvent();
