@@ -25,7 +25,7 @@ LRESULT EventGrid::OnNotify(SpreadNotify& notify)
     case SPN_CURRENTCHANGED: return OnCurrentChanged(notify.row);
     case SPN_SELCHANGED: OnSelectionChanged(); return 0;
     case SPN_BEGINEDIT: return OnBeginEdit(notify.row, notify.column);
-    case SPN_DBLCLK: return EditCell(KeyAt(notify.row), notify.column);
+    case SPN_DBLCLK: return EditCell(ShownKeyAt(notify.row), notify.column);
     case SPN_COMMITTED: Send(SPM_REDRAWCELL, notify.row, MAKELONG(notify.column, TRUE)); return 0;
     // The focus comes back from the in-place edit as it closes, however it closed. Until the selection that the edit
     // held back is put on its events again, the rows highlighted are not those that a command would act on.
@@ -58,7 +58,7 @@ void EventGrid::ShowCurrentRows()
     // and the events they stood on, until the rows can be read.
     if (FAILED(m_plugin.Events().Update()))
     {
-        m_behind = true;
+        m_unread = m_behind = true;
         return;
     }
     const bool wasInUse = IsInUse();
@@ -72,6 +72,7 @@ void EventGrid::ShowCurrentRows()
             return;
         m_edited.reset();
         Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
+        m_choseUnread = false;
     }
     // The cursor stays where it is, unless a time typed into the current cell has moved its event.
     const std::optional<RZLItemKey> retimed = std::exchange(m_retimed, std::nullopt);
@@ -90,16 +91,20 @@ void EventGrid::ShowFromStart(bool movesCursor)
         const spread::Cell first{0, Place().current.column};
         Put({{spread::RangeOf(first)}, first, first});
         Send(SPM_SETTOPROW, 0);
+        // Rows that cannot be read yet are shown from the start too once they can be, and meanwhile act on none.
+        Remember();
+        m_behind = m_unread;
+        m_choseUnread = false;
+        OnSelectionChanged();
     }
-    OnSelectionChanged();
     if (m_keptTime && movesCursor)
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
-std::vector<RZLItemKey> EventGrid::SelectedEvents()
+std::optional<std::vector<RZLItemKey>> EventGrid::SelectedEvents()
 {
     if (!BringUpToDate())
-        return {};
+        return std::nullopt;
     std::vector<RZLItemKey> keys;
     for (const int row : SelectedRows())
     {
@@ -128,14 +133,15 @@ void EventGrid::EditFirstSelected()
 
 void EventGrid::DeleteSelection()
 {
-    m_plugin.Edits().DeleteEvents(SelectedEvents());
+    m_plugin.Edits().DeleteEvents(SelectedEvents().value_or(std::vector<RZLItemKey>{}));
 }
 
 // Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
 // until they can be read and it is put back on its events.
 int EventGrid::RowCount()
 {
-    if (FAILED(m_plugin.Events().Update()))
+    m_unread = FAILED(m_plugin.Events().Update());
+    if (m_unread)
     {
         m_behind = true;
         return ShownRowCount();
@@ -166,7 +172,7 @@ bool EventGrid::MayEdit(int row, int column)
 void EventGrid::OnSelectionChanged()
 {
     if (!m_restoring)
-        Remember();
+        NoteChoice();
     const bool spansRows =
         std::ranges::any_of(SelectedRanges(), [](const SpreadRange& range) { return range.firstRow != range.lastRow; });
     if (std::exchange(m_selectionSpansRows, spansRows) || spansRows)
@@ -175,7 +181,7 @@ void EventGrid::OnSelectionChanged()
 
 LRESULT EventGrid::OnBeginEdit(int row, int column)
 {
-    if (EditGateOf(column) == EditGate::List && !MayEdit(row, column))
+    if (m_unread || (EditGateOf(column) == EditGate::List && !MayEdit(row, column)))
         return SPREAD_REFUSE_EDIT;
     m_edited = {row, column, KeyAt(row)};
     return 0;
@@ -186,7 +192,7 @@ LRESULT EventGrid::OnBeginEdit(int row, int column)
 void EventGrid::Commit(int row, int column, const wchar_t* text)
 {
     const bool isEdit = m_edited && IsInUse() && m_edited->row == row && m_edited->column == column;
-    const std::optional<RZLItemKey> key = isEdit ? m_edited->key : KeyAt(row);
+    const std::optional<RZLItemKey> key = isEdit ? m_edited->key : ShownKeyAt(row);
     m_edited.reset();
     if (!key)
         return;
@@ -216,8 +222,8 @@ void EventGrid::OnKeyDown(UINT key)
 bool EventGrid::OnCurrentChanged(int row)
 {
     if (!m_restoring)
-        Remember();
-    const auto key = KeyAt(row);
+        NoteChoice();
+    const auto key = ShownKeyAt(row);
     const auto time = m_plugin.Events().GetEventTime(row);
     if (key && time && !m_showingRow && !m_restoring)
         m_owner.OnEventChosen(*key, *time);
@@ -230,8 +236,8 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
         {ID_EDIT_EVENT, IDS_MENU_EDIT}, {ID_INSERT_EVENT, IDS_MENU_INSERT}, {}, {ID_DELETE, IDS_MENU_DELETE}};
 
     // The host goes on while the menu is open, so what it is about is settled first. The row clicked is as painted.
-    const auto clicked = KeyAt(notify.row);
-    const std::vector<RZLItemKey> selected = SelectedEvents();
+    const auto clicked = ShownKeyAt(notify.row);
+    const std::vector<RZLItemKey> selected = SelectedEvents().value_or(std::vector<RZLItemKey>{});
     const ScopedValue menuOpen(m_menuOpen, true);
     switch (ChooseFromMenu(notify.point, kEntries))
     {
@@ -272,9 +278,20 @@ void EventGrid::PutBack()
 
 bool EventGrid::BringUpToDate()
 {
+    const bool choseUnread = m_choseUnread;
     m_owner.CatchUp();
     PutBack();
-    return !m_behind || IsInUse();
+    return (!m_behind || IsInUse()) && !choseUnread;
+}
+
+// While the rows the grid counted could not be read, it shows rows that are older than the list, or none. A row chosen
+// then may not be the one it showed: the choice from before stays, to be put back and seen before a command acts.
+void EventGrid::NoteChoice()
+{
+    if (m_unread)
+        m_choseUnread = true;
+    else
+        Remember();
 }
 
 GridPlace EventGrid::Place() const
@@ -326,6 +343,12 @@ std::optional<RZLItemKey> EventGrid::KeyAt(int row) const
     if (static_cast<UINT>(row) >= SPREAD_MAX_ROWS || m_plugin.Events().GetEventKey(row, key) != S_OK)
         return std::nullopt;
     return key;
+}
+
+// A row that the user pointed at, or that a message names, may show an older list while the rows cannot be read.
+std::optional<RZLItemKey> EventGrid::ShownKeyAt(int row) const
+{
+    return m_unread ? std::nullopt : KeyAt(row);
 }
 
 }  // namespace editlist

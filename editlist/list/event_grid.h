@@ -52,8 +52,8 @@ public:
     // has chosen the rows.
     void ShowFromStart(bool movesCursor);
 
-    // What the selection holds once the list is up to date.
-    std::vector<RZLItemKey> SelectedEvents();
+    // What the selection holds once the list is up to date; none while the rows highlighted may not be those chosen.
+    std::optional<std::vector<RZLItemKey>> SelectedEvents();
     std::optional<int> FirstSelectedEventRow();
     // The event at the cursor once the list is up to date, if its row has one.
     std::optional<RZLItemKey> CurrentEvent();
@@ -75,11 +75,14 @@ private:
     bool EndsMeasure(int row);
     bool EditCell(const std::optional<RZLItemKey>& key, int column);
     std::optional<RZLItemKey> KeyAt(int row) const;
+    std::optional<RZLItemKey> ShownKeyAt(int row) const;
 
     // Puts the selection that an edit or a drag held back on its events, once neither is under way.
     void PutBack();
-    // False while the rows cannot be read, when the rows highlighted may not be those of the events that were chosen.
+    // False while the rows cannot be read, when the rows highlighted may not be those of the events that were chosen,
+    // and once more when the user chose rows meanwhile, so that the choice put back is seen before a command acts.
     bool BringUpToDate();
+    void NoteChoice();
     GridPlace Place() const;
     void Put(const GridPlace& place) const;
     void Remember();
@@ -100,6 +103,8 @@ private:
     std::optional<RZLItemKey> m_retimed;  // The current event, whose time the user has just typed.
     bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
+    bool m_unread = false;       // The rows were counted, or were to be, while they could not be read.
+    bool m_choseUnread = false;  // The user moved the selection or the current cell meanwhile.
     bool m_selectionSpansRows = false;
     bool m_showingRow = false;
     bool m_menuOpen = false;

@@ -1,4 +1,5 @@
 // The list dialog's commands. One that cannot reach the host does nothing.
+#include "editlist/common/refusal.h"
 #include "editlist/dialogs/dialogs.h"
 #include "editlist/list/list_dialog.h"
 #include "resources/list_ids.h"
@@ -160,7 +161,13 @@ void ListDialog::OpenDialog(UINT command)
             if (RunFilterDialog(m_window, plugin))
                 ShowRows();
             break;
-        case ID_QUANTIZE: RunQuantizeDialog(m_window, plugin, settings, m_grid.SelectedEvents()); break;
+        case ID_QUANTIZE:
+            // A selection that cannot be told is not an empty one, which would quantize the whole list.
+            if (const auto selection = m_grid.SelectedEvents())
+                RunQuantizeDialog(m_window, plugin, settings, *selection);
+            else
+                SignalRefusal();
+            break;
         case ID_PREFERENCES:
             RunPreferencesDialog(m_window, plugin);
             ShowButtonStates();

@@ -143,9 +143,12 @@ copy_template() {
 }
 
 # What the file tests cannot make from inside Wine: a second drive, two more ways to it, a link that leads out of a
-# tree, and two files whose names differ only in case, once for each drive to move them to.
+# tree, a folder of another file system, and two files whose names differ only in case, once for each place to move
+# them to.
 add_file_fixtures() {
-  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside,twins/c,twins/y}
+  mkdir -p "$WINEPREFIX"/drive_y "$WINEPREFIX"/drive_c/linked/{tree,outside,twins/c,twins/y,twins/e}
+  elsewhere=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+  ln -s "$elsewhere" "$WINEPREFIX/drive_c/linked/elsewhere"
   local twins
   for twins in "$WINEPREFIX"/drive_c/linked/twins/*; do
     printf lower >"$twins/a.txt"
@@ -162,7 +165,7 @@ isolate() {
   mkdir -p "$prefixes"
   WINEPREFIX=$(mktemp -d -p "$prefixes" run.XXXXXX)
   export WINEPREFIX
-  trap 'stop_wine; stop_display; rm -rf "$WINEPREFIX"' EXIT
+  trap 'stop_wine; stop_display; rm -rf "$WINEPREFIX" "${elsewhere:-}"' EXIT
   trap 'exit 130' INT TERM
   copy_template "$WINEPREFIX"
   # This display has no window manager, and Wine would wait two seconds for one whenever a window closes.

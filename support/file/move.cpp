@@ -95,7 +95,9 @@ public:
         return needed * kReserve <= VqGetDiskFreeSpace(m_destination.c_str(), kMegabyte);
     }
 
-    HRESULT Rename(DWORD& fileCount) const
+    // A folder of the destination may lie on another volume under the same drive letter, where a file is copied and
+    // then deleted, and comes with a number of its own.
+    HRESULT Rename(DWORD& fileCount)
     {
         // When the destination lies above the source, a file's new place can be inside the source. The upper levels
         // go first, so that place is free by then, unless its file could not be moved and must not be replaced.
@@ -103,11 +105,13 @@ public:
         for (const Entry& entry : m_tree.entries)
         {
             const std::wstring target = m_destination + entry.path;
-            const bool replace = entry.IsFile() && !IsInSource(target);
+            const bool replace = entry.IsFile() && !IsInSource(target) && !WasBrought(target);
             const DWORD flags = MOVEFILE_COPY_ALLOWED | (replace ? MOVEFILE_REPLACE_EXISTING : 0);
             const bool moved = entry.kind == Kind::Folder
                                    ? VqCreateDirectory(target.c_str(), nullptr)
                                    : MoveFileExW((m_source + entry.path).c_str(), target.c_str(), flags);
+            if (const auto arrived = moved && entry.IsFile() ? StampOf(target) : std::nullopt)
+                m_brought.insert(*arrived);
             fileCount += moved && entry.IsFile();
             succeeded &= moved;
         }
@@ -155,8 +159,7 @@ private:
         const std::wstring from = m_source + entry.path;
         const std::wstring to = m_destination + entry.path;
         const auto source = StampOf(from);
-        const auto there = StampOf(to);
-        if (!source || (there && m_brought.contains(*there)) || !CopyFileW(from.c_str(), to.c_str(), IsInSource(to)))
+        if (!source || WasBrought(to) || !CopyFileW(from.c_str(), to.c_str(), IsInSource(to)))
             return false;
         const auto copy = StampOf(to);
         if (!copy || copy->size != source->size)
@@ -164,6 +167,12 @@ private:
         m_brought.insert(*copy);
         m_arrivals.push_back({&entry, *source, *copy});
         return true;
+    }
+
+    bool WasBrought(const std::wstring& path) const
+    {
+        const auto there = StampOf(path);
+        return there && m_brought.contains(*there);
     }
 
     // Whether the file and its copy are still as they were when it was copied.

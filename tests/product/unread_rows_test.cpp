@@ -172,3 +172,69 @@ TEST_CASE("the rows chosen stay chosen when the rows cannot be read after anothe
         PumpMessages();
     }
 }
+
+// The click lands on rows that show what was there before, or nothing, and would take the event now in that row.
+TEST_CASE("rows chosen while the rows cannot be read are not acted on, and the choice from before is put back")
+{
+    TestHost host;
+    std::vector<host::Event> notes;
+    for (int note = 0; note < kNotes; ++note)
+        notes.push_back(NoteEvent(note * kBeat, 48 + note % 24, kBeat / 2));
+    host.AddTrack(notes);
+    TestEditor editor(host);
+    const GridDriver grid = editor.Grid();
+    editor.ChooseTrack(plugin::kAllTracks);
+    for (int page = 0; page < 3; ++page)
+        PressKey(VK_NEXT);
+    PumpMessages();
+    const LRESULT top = grid.Send(SPM_GETTOPROW);
+    REQUIRE(top > 0);
+
+    const struct
+    {
+        std::string name;
+        std::function<void()> gesture;
+    } cases[] = {
+        {"a click", [&] { grid.Click(top + 5, kVelocityColumn); }},
+        {"a range", [&] { grid.Click(top + 5, kVelocityColumn, MK_SHIFT); }},
+        {"a key", [&] { PressKey(VK_DOWN); }},
+        {"a velocity typed", [&] { editor.TypeInCell(top + 5, kVelocityColumn, L"1"); }},
+    };
+    for (const auto& c : cases)
+    {
+        CAPTURE(c.name);
+        grid.Click(top + 2, kVelocityColumn);
+        const std::vector<std::wstring> chosen = Times(grid, true);
+        REQUIRE(chosen.size() == 1);
+        // A track whose note comes before all others moves every row by one, and the rows cannot be read once.
+        OnOtherThread([&] {
+            host.Edit([&](host::Song& song) {
+                const RZLItemKey track = song.Insert(host::kRoot, host::Track{.number = 7});
+                song.Insert(song.Insert(track, host::Block{0}), NoteEvent(0, 36, 10));
+            });
+        });
+        host.Fail(HostCall::FindNext, 0, 1);
+        PumpMessages();
+        c.gesture();
+        PumpMessages();
+
+        const size_t events = EventCount(host.GetSong());
+        PressKey(VK_DELETE);
+        PumpMessages();
+        CHECK(EventCount(host.GetSong()) == events);
+        CHECK(Times(grid, true) == chosen);
+        CHECK(grid.Send(SPM_GETTOPROW) == top);
+        CHECK(editor.Column(kVelocityColumn).find(L"|1|") == std::wstring::npos);
+
+        PressKey(VK_DELETE);
+        PumpMessages();
+        CHECK(EventCount(host.GetSong()) == events - chosen.size());
+        for (const std::wstring& time : Times(grid, false))
+            CHECK(std::ranges::find(chosen, time) == chosen.end());
+
+        while (host.Undo())
+            ;
+        PumpMessages();
+        REQUIRE(grid.Send(SPM_GETTOPROW) == top);
+    }
+}

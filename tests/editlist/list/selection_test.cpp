@@ -1,8 +1,10 @@
 // The selection and the current cell, kept on their events while rows move, and what commands act on.
 #include "tests/editlist/dialogs/dialog_driver.h"
+#include "tests/kit/beeps.h"
 
 #include <algorithm>
 #include <functional>
+#include <thread>
 
 using namespace editlist;
 
@@ -160,6 +162,29 @@ TEST_CASE_FIXTURE(DialogSong, "what is deleted after a quantize is what was quan
     CHECK(editor.Column(kFirstDataColumn) == L"7||E5");
     CHECK(Describe(host.EventsOf(loose)) ==
           Describe({ControlEvent(300, 7, 1), SysexEvent(710, {0x7E, 0xF7}), NoteEvent(1000, 64, 1000)}));
+}
+
+// Without its rows the list knows no selection, which is not the same as having none: the whole list would be
+// quantized, and the choice of the selection alone forgotten.
+TEST_CASE_FIXTURE(DialogSong, "no quantize opens while the rows cannot be read")
+{
+    editor.ChooseTrack(plugin::kAllTracks);
+    Grid().Click(1, kMessageColumn);
+    Grid().Click(2, kMessageColumn, MK_SHIFT);
+    const std::string before = Contents();
+    std::jthread([&] {
+        host.Edit([&](host::Song& song) { song.Insert(host::kRoot, host::Track{.number = 9}); });
+    }).join();
+    host.Fail(HostCall::FindNext);
+    PumpMessages();
+
+    BeepCounter beeps;
+    CHECK(!DialogDriver::Run(editor, ID_QUANTIZE, [](const DialogDriver& dialog) { dialog.Press(IDOK); }));
+    CHECK(beeps.Take() == 1);
+    CHECK(Contents() == before);
+
+    host.StopFailing();
+    Open(ID_QUANTIZE, [](const DialogDriver& dialog) { CHECK(dialog.IsEnabled(IDC_SELECTION_ONLY)); });
 }
 
 TEST_CASE_FIXTURE(DialogSong, "rows that a filter hides leave the selection")

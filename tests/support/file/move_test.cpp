@@ -201,15 +201,25 @@ TEST_CASE_FIXTURE(Mover, "a copy that goes or changes before the move ends keeps
 TEST_CASE("a file whose name differs from another's only in case is not lost where case is not told apart")
 {
     // Each source is a folder of Linux, which tells case apart, and holds both; Wine's drives take them for one name.
+    // On the same drive a file is renamed, unless the folder it goes to lies on another file system, which the drive
+    // reaches through a link, as a volume mounted in a folder: then it is copied and deleted.
     const FileTree tree = {{L"a.txt", "lower"}, {L"A.txt", "UPPER"}};
-    for (const wchar_t drive : L"CY"sv)
+    const struct
     {
-        const std::wstring source = L"C:\\linked\\twins\\"s + drive + L'\\';
+        const wchar_t* source;
+        std::wstring destination;
+        bool renames;
+    } moves[] = {
+        {L"C:\\linked\\twins\\c\\", NewFolder(L'C'), true},
+        {L"C:\\linked\\twins\\y\\", NewFolder(L'Y'), false},
+        {L"C:\\linked\\twins\\e\\", L"C:\\linked\\elsewhere\\twins\\", true},
+    };
+    for (const auto& [source, destination, renames] : moves)
+    {
         CAPTURE(std::wstring_view(source));
         REQUIRE(ReadTree(source) == tree);
-        const std::wstring destination = NewFolder(drive);
         DWORD count = 99;
-        CHECK(VqMoveFolder(destination.c_str(), source.c_str(), &count, nullptr, 0) == VQ_E_CANNOT_WRITE);
+        CHECK(VqMoveFolder(destination.c_str(), source, &count, nullptr, 0) == VQ_E_CANNOT_WRITE);
 
         // One of them arrived whole; a copy leaves both in the source, a rename the other.
         const FileTree moved = ReadTree(destination);
@@ -218,7 +228,7 @@ TEST_CASE("a file whose name differs from another's only in case is not lost whe
         REQUIRE(tree.contains(name));
         CHECK(tree.at(name) == bytes);
         FileTree left = tree;
-        if (drive == L'C')
+        if (renames)
             left.erase(name);
         CHECK(ReadTree(source) == left);
         CHECK(count == tree.size() - left.size());
