@@ -186,6 +186,11 @@ TEST_CASE_FIXTURE(LongSong, "a change keeps the list scrolled where it was, with
              host.Redo();
          }},
         {"quantize", [&](int) { QuantizeSelectedNotesToBeats(editor); }},
+        {"an insertion from the list, after the current event",
+         [&](int) {
+             REQUIRE(
+                 DialogDriver::Run(editor, ID_INSERT_EVENT, [](const DialogDriver& dialog) { dialog.Press(IDOK); }));
+         }},
         {"the host inserts a row above", [&](int) { insertFirst(); }, 1},
         {"the host removes a row above", [&](int) { host.Edit([&](host::Song& song) { song.Remove(first); }); }, -1},
         {"another thread tells of a row above",
