@@ -19,8 +19,10 @@ constexpr int kControls = 4;         // Before the first note.
 constexpr int kNoteGroup = 0;        // Of the kinds that the filter shows.
 constexpr int kControlGroup = 1;
 constexpr int kPagesDown = 3;
-constexpr int kRowClicked = 5;    // Below the top row.
-constexpr int kRowsFurther = 40;  // Than the window shows.
+constexpr int kRowClicked = 5;        // Below the top row.
+constexpr int kRowsFurther = 40;      // Than the window shows.
+constexpr SIZE kNarrow = {760, 560};  // Too narrow for all the columns, which then scroll too.
+constexpr int kColumnsRight = 2;      // As far as the time still shows.
 
 // A track of many more rows than the window shows, each a note of its own time, on the beat but for a few ticks.
 struct LongSong
@@ -28,7 +30,7 @@ struct LongSong
     TestHost host;
     RZLItemKey conductor = host.AddTrack({TempoEvent(0, 500'000)});
     RZLItemKey notes = host.AddTrack(Notes());
-    TestEditor editor{host};
+    TestEditor editor{host, PluginModule(), kNarrow};
 
     static std::vector<host::Event> Notes()
     {
@@ -43,6 +45,12 @@ struct LongSong
     GridDriver Grid() const { return editor.Grid(); }
     host::TransportState Transport() { return host.GetTransport().State(); }
     int TopRow() const { return int(Grid().Send(SPM_GETTOPROW)); }
+    UINT FirstScrolledColumn() const
+    {
+        SpreadPosition position{};
+        Grid().Send(SPM_GETPOSITION, sizeof position, reinterpret_cast<LPARAM>(&position));
+        return position.firstScrolledColumn;
+    }
     std::wstring TimeOf(int row) const { return Grid().Text(row, kMeasuresColumn); }
     // As the list writes it: measures and beats from 1.
     static std::wstring TimeOfNote(int note, host::Ticks ticks)
@@ -55,14 +63,19 @@ struct LongSong
     }
     std::wstring Position() const { return WindowText(editor.Control(IDC_POSITION)); }
 
-    // Scrolls down by a few pages, and clicks a row there; returns its row.
+    // Scrolls down by a few pages and right by a few columns, and clicks a row there; returns its row.
     int ScrollDownAndClick(int column)
     {
         Grid().Send(SPM_SETTOPROW, 0);
+        Grid().Send(WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0));
         Grid().Click(0, kMessageColumn);
         SetFocus(Grid());
         for (int page = 0; page < kPagesDown; ++page)
             PressKey(VK_NEXT);
+        const UINT firstColumn = FirstScrolledColumn();
+        for (int step = 0; step < kColumnsRight; ++step)
+            Grid().Send(WM_HSCROLL, SB_LINEDOWN);
+        REQUIRE(FirstScrolledColumn() == firstColumn + kColumnsRight);
         const int row = TopRow() + kRowClicked;
         REQUIRE(TopRow() > 0);
         REQUIRE(IsInView(row, column));
@@ -70,12 +83,14 @@ struct LongSong
         return row;
     }
 
-    // Whether the whole cell lies between the column headers and the bottom of the window.
+    // Whether the whole cell lies between the headers and the edges of the window.
     bool IsInView(int row, int column) const
     {
         const RECT cell = Grid().Rect(row, column);
-        const RECT header = Grid().Rect(SPREAD_WHOLE, column);
-        return cell.top >= header.bottom && cell.bottom <= ClientRect(Grid()).bottom;
+        const RECT headers = Grid().Rect(SPREAD_WHOLE, SPREAD_WHOLE);
+        const RECT client = ClientRect(Grid());
+        return cell.top >= headers.bottom && cell.bottom <= client.bottom && cell.left >= headers.right &&
+               cell.right <= client.right;
     }
 
     // The times of the selected rows, joined by "|".
@@ -171,6 +186,11 @@ TEST_CASE_FIXTURE(LongSong, "a change keeps the list scrolled where it was, with
              host.Redo();
          }},
         {"quantize", [&](int) { QuantizeSelectedNotesToBeats(editor); }},
+        {"an insertion from the list, after the current event",
+         [&](int) {
+             REQUIRE(
+                 DialogDriver::Run(editor, ID_INSERT_EVENT, [](const DialogDriver& dialog) { dialog.Press(IDOK); }));
+         }},
         {"the host inserts a row above", [&](int) { insertFirst(); }, 1},
         {"the host removes a row above", [&](int) { host.Edit([&](host::Song& song) { song.Remove(first); }); }, -1},
         {"another thread tells of a row above",
@@ -191,6 +211,7 @@ TEST_CASE_FIXTURE(LongSong, "a change keeps the list scrolled where it was, with
         const int column = c.followsIt ? kMeasuresColumn : kVelocityColumn;
         const int row = ScrollDownAndClick(column);
         const int top = TopRow();
+        const UINT firstColumn = FirstScrolledColumn();
         const std::vector<RZLItemKey> keys = host.GetSong().Children(notes);
         const RZLItemKey expected = keys[c.isGone ? row + 1 : row];
 
@@ -202,6 +223,7 @@ TEST_CASE_FIXTURE(LongSong, "a change keeps the list scrolled where it was, with
         CHECK(SelectedTimes() == TimeOf(current));
         CHECK(host.GetSong().Children(notes).at(current + c.hidden) == expected);
         CHECK(IsInView(current, column));
+        CHECK(FirstScrolledColumn() == firstColumn);
         if (c.followsIt)
         {
             // No further than it takes: the event's row is the last in view.
