@@ -1,6 +1,6 @@
 // The selection and the current cell, kept on their events while rows move, and what commands act on.
 #include "tests/editlist/dialogs/dialog_driver.h"
-#include "tests/kit/beeps.h"
+#include "tests/fixtures/beeps.h"
 
 #include <algorithm>
 #include <functional>
