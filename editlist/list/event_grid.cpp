@@ -74,17 +74,19 @@ void EventGrid::ShowCurrentRows()
         Put(m_kept.Restore(m_plugin.Events(), ShownRowCount()));
         m_choseUnread = false;
     }
-    // The cursor stays where it is, unless a time typed into the current cell has moved its event.
-    const std::optional<RZLItemKey> retimed = std::exchange(m_retimed, std::nullopt);
+    // The cursor stays where it is, unless an edit made in the list has moved the current event, or left the current
+    // cell on another.
+    const bool ownEdit = std::exchange(m_ownEdit, false) || m_editing;
+    const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
     const std::optional<LONGLONG> wasAt = m_keptTime;
     OnSelectionChanged();
-    if (m_keptTime && retimed && m_kept.Current() == retimed && m_keptTime != wasAt)
+    if (m_keptTime && ownEdit && (m_kept.Current() != wasCurrent || m_keptTime != wasAt))
         m_owner.OnCurrentMoved(*m_keptTime);
 }
 
 void EventGrid::ShowFromStart(bool movesCursor)
 {
-    m_retimed.reset();
+    m_ownEdit = false;
     {
         const ScopedValue restoring(m_restoring, true);
         Recount();
@@ -124,6 +126,22 @@ std::optional<RZLItemKey> EventGrid::CurrentEvent()
     return BringUpToDate() ? KeyAt(CurrentRow()) : std::nullopt;
 }
 
+// Unless the host has news for the list once the edit returns, the edit changed nothing that the rows will show, and a
+// change heard later is not its own. An update that came meanwhile without putting the rows back leaves the mark to
+// the one that does.
+void EventGrid::EditSong(const std::function<bool()>& edit)
+{
+    const bool wasMarked = m_ownEdit;
+    m_ownEdit = true;
+    bool changed = false;
+    {
+        const ScopedValue editing(m_editing, true);
+        changed = edit();
+    }
+    if (!changed || !(m_owner.HasUnheardChanges() || m_behind))
+        m_ownEdit = wasMarked;
+}
+
 void EventGrid::EditFirstSelected()
 {
     const auto row = FirstSelectedEventRow();
@@ -133,7 +151,8 @@ void EventGrid::EditFirstSelected()
 
 void EventGrid::DeleteSelection()
 {
-    m_plugin.Edits().DeleteEvents(SelectedEvents().value_or(std::vector<RZLItemKey>{}));
+    const std::vector<RZLItemKey> selected = SelectedEvents().value_or(std::vector<RZLItemKey>{});
+    EditSong([&] { return m_plugin.Edits().DeleteEvents(selected) == S_OK; });
 }
 
 // Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
@@ -196,9 +215,7 @@ void EventGrid::Commit(int row, int column, const wchar_t* text)
     m_edited.reset();
     if (!key)
         return;
-    const bool isCurrent = isEdit || key == KeyAt(CurrentRow());
-    if (HeardIfRefused(StoreCell(m_plugin, *key, column, text)) == S_OK && isCurrent && column == kMeasuresColumn)
-        m_retimed = key;
+    EditSong([&] { return HeardIfRefused(StoreCell(m_plugin, *key, column, text)) == S_OK; });
 }
 
 void EventGrid::OnKeyDown(UINT key)
@@ -246,7 +263,7 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
             SignalRefusal();
         break;
     case ID_INSERT_EVENT: m_owner.RunCommand(ID_INSERT_EVENT); break;
-    case ID_DELETE: m_plugin.Edits().DeleteEvents(selected); break;
+    case ID_DELETE: EditSong([&] { return m_plugin.Edits().DeleteEvents(selected) == S_OK; }); break;
     }
 }
 

@@ -5,6 +5,8 @@
 #include "editlist/list/kept_selection.h"
 #include "plugin/object/plugin.h"
 
+#include <functional>
+
 namespace editlist
 {
 
@@ -21,11 +23,14 @@ public:
         // The user has made this event's row the current one.
         virtual void OnEventChosen(const RZLItemKey& key, LONGLONG time) = 0;
 
-        // A time typed into the current cell has moved its event, and the cursor with it.
+        // An edit made in the list has moved the current event, or left the current cell on another: the cursor
+        // goes with it.
         virtual void OnCurrentMoved(LONGLONG time) = 0;
 
         // Brings the list up to date with what the host has changed and not yet told the window of.
         virtual void CatchUp() = 0;
+        // Whether the host has changed the list since the window last heard of it.
+        virtual bool HasUnheardChanges() = 0;
 
     protected:
         ~Owner() = default;
@@ -57,6 +62,10 @@ public:
     std::optional<int> FirstSelectedEventRow();
     // The event at the cursor once the list is up to date, if its row has one.
     std::optional<RZLItemKey> CurrentEvent();
+
+    // Runs one of the list's own edits of the song, which answers whether it may have changed anything. The lists
+    // brought up to date during it, and the first time after it, take the cursor along with the current event.
+    void EditSong(const std::function<bool()>& edit);
 
     void EditFirstSelected();
     void DeleteSelection() override;
@@ -99,9 +108,10 @@ private:
     Owner& m_owner;
     std::optional<EditedCell> m_edited;
     KeptSelection m_kept;
-    std::optional<LONGLONG> m_keptTime;   // Of the current row's event.
-    std::optional<RZLItemKey> m_retimed;  // The current event, whose time the user has just typed.
-    bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
+    std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
+    bool m_ownEdit = false;  // An edit made in the list has changed the song since the rows were last put back.
+    bool m_editing = false;  // An edit made in the list is under way.
+    bool m_behind = false;   // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
     bool m_unread = false;       // The rows were counted, or were to be, while they could not be read.
     bool m_choseUnread = false;  // The user moved the selection or the current cell meanwhile.

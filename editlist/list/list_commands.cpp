@@ -124,7 +124,9 @@ void ListDialog::ApplySolo()
         m_toolbars.IsChecked(ID_SOLO) != bool(track.flags & RZL_TRACK_SOLO))
     {
         track.flags ^= RZL_TRACK_SOLO;
-        m_plugin->Edits().SetTrackInfoAt(index, track, RZL_FIELD_TRACK_FLAGS, IDS_UNDO_SOLO);
+        m_grid.EditSong([&] {
+            return m_plugin->Edits().SetTrackInfoAt(index, track, RZL_FIELD_TRACK_FLAGS, IDS_UNDO_SOLO) == S_OK;
+        });
     }
     ShowButtonStates();
 }
@@ -152,10 +154,24 @@ void ListDialog::OpenDialog(UINT command)
     RunModal([&](ListEditorViewSettings& settings) {
         switch (command)
         {
-        case ID_INSERT_EVENT: RunInsertDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor); break;
-        case ID_STEP_RECORDING:
-            RunStepDialog(m_window, plugin, settings, SelectedTime().value_or(0), cursor, m_page.StepWindow());
+        case ID_INSERT_EVENT:
+        {
+            const LONGLONG start = SelectedTime().value_or(0);
+            m_grid.EditSong([&] {
+                RunInsertDialog(m_window, plugin, settings, start, cursor);
+                return true;
+            });
             break;
+        }
+        case ID_STEP_RECORDING:
+        {
+            const LONGLONG start = SelectedTime().value_or(0);
+            m_grid.EditSong([&] {
+                RunStepDialog(m_window, plugin, settings, start, cursor, m_page.StepWindow());
+                return true;
+            });
+            break;
+        }
         case ID_EVENT_FILTER:
             m_grid.NoteSelection();
             if (RunFilterDialog(m_window, plugin))
@@ -164,7 +180,10 @@ void ListDialog::OpenDialog(UINT command)
         case ID_QUANTIZE:
             // A selection that cannot be told is not an empty one, which would quantize the whole list.
             if (const auto selection = m_grid.SelectedEvents())
-                RunQuantizeDialog(m_window, plugin, settings, *selection);
+                m_grid.EditSong([&] {
+                    RunQuantizeDialog(m_window, plugin, settings, *selection);
+                    return true;
+                });
             else
                 SignalRefusal();
             break;
@@ -179,7 +198,12 @@ void ListDialog::OpenDialog(UINT command)
 
 void ListDialog::OpenEventDialog(const RZLItemKey& key)
 {
-    RunModal([&](ListEditorViewSettings&) { RunEditDialog(m_window, *m_plugin.Get(), key); });
+    RunModal([&](ListEditorViewSettings&) {
+        m_grid.EditSong([&] {
+            RunEditDialog(m_window, *m_plugin.Get(), key);
+            return true;
+        });
+    });
 }
 
 // One dialog at a time. The object has the settings back as soon as it closes, whenever the host may save them.

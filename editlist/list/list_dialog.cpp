@@ -227,6 +227,12 @@ void ListDialog::CatchUp()
         OnListChanged();
 }
 
+bool ListDialog::HasUnheardChanges()
+{
+    MSG waiting;
+    return PeekMessageW(&waiting, m_window, WM_RZL_LIST_CHANGED, WM_RZL_LIST_CHANGED, PM_NOREMOVE);
+}
+
 // The selector and the rows always name the same track: when the selected one is gone, both move to the fallback.
 void ListDialog::ShowTracks(int fallbackIndex)
 {

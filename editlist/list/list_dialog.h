@@ -38,6 +38,7 @@ private:
     void OnEventChosen(const RZLItemKey& key, LONGLONG time) override;
     void OnCurrentMoved(LONGLONG time) override;
     void CatchUp() override;
+    bool HasUnheardChanges() override;
 
     void ShowTracks(int fallbackIndex);
     std::optional<RZLItemKey> ShownTrack() const;

@@ -329,11 +329,24 @@ TEST_CASE_FIXTURE(LongSong, "the row followed is the one highlighted and acted o
 
 TEST_CASE_FIXTURE(LongSong, "only what the user does in the list moves the cursor")
 {
+    enum class Cursor
+    {
+        Stays,
+        AtCurrent,  // The event now current, where the list's own edit has left the current cell.
+        Moved,      // By an edit in the list, which the host then undid.
+    };
+    const auto editStart = [&](const std::wstring& start) {
+        REQUIRE(DialogDriver::Run(editor, ID_EDIT_EVENT, [&](const DialogDriver& dialog) {
+            dialog.Type(IDC_START, start);
+            dialog.Press(IDOK);
+        }));
+    };
+    const auto noteAtCurrentRow = [&] { return Grid().CurrentRow() - kControls; };
     const struct
     {
         std::string name;
         std::function<void(const RZLItemKey& current)> change;
-        bool movesCursor = false;
+        Cursor cursor = Cursor::Stays;
     } cases[] = {
         {"the host moves the current event",
          [&](const RZLItemKey& current) {
@@ -360,7 +373,30 @@ TEST_CASE_FIXTURE(LongSong, "only what the user does in the list moves the curso
              CHECK(IsInView(Grid().CurrentRow(), kMeasuresColumn));
              host.Undo();
          },
-         true},
+         Cursor::Moved},
+        {"Delete pressed in the list", [&](const RZLItemKey&) { PressKey(VK_DELETE); }, Cursor::AtCurrent},
+        {"the toolbar's Delete", [&](const RZLItemKey&) { editor.Command(ID_DELETE); }, Cursor::AtCurrent},
+        {"a quantize from the list", [&](const RZLItemKey&) { QuantizeSelectedNotesToBeats(editor); },
+         Cursor::AtCurrent},
+        {"a quantize from the list, undone by the host",
+         [&](const RZLItemKey&) {
+             QuantizeSelectedNotesToBeats(editor);
+             PumpMessages();
+             CHECK(Position() == TimeOf(Grid().CurrentRow()));
+             host.Undo();
+         },
+         Cursor::Moved},
+        {"the event dialog's start, a beat later",
+         [&](const RZLItemKey&) { editStart(TimeOfNote(noteAtCurrentRow() + 1, kBeat / 2)); }, Cursor::AtCurrent},
+        {"a quantize cancelled, then the host moves the current event",
+         [&](const RZLItemKey& current) {
+             REQUIRE(
+                 DialogDriver::Run(editor, ID_QUANTIZE, [](const DialogDriver& dialog) { dialog.Press(IDCANCEL); }));
+             PumpMessages();
+             host::Event moved = host.EventAt(current);
+             moved.start += kBeat;
+             host.Edit([&](host::Song& song) { song.Modify(current, moved); });
+         }},
         {"the filter hides the current event, and all but a few rows",
          [&](const RZLItemKey&) {
              ToggleHidden(kNoteGroup);
@@ -381,8 +417,14 @@ TEST_CASE_FIXTURE(LongSong, "only what the user does in the list moves the curso
         PumpMessages();
         CHECK(IsInView(Grid().CurrentRow(), HIWORD(Grid().Send(SPM_GETCURRENT))));
         CHECK(SelectedTimes() == TimeOf(Grid().CurrentRow()));
-        CHECK((Transport().cursor == cursor) != c.movesCursor);
-        CHECK((Position() == position) != c.movesCursor);
+        CHECK((Transport().cursor == cursor) == (c.cursor == Cursor::Stays));
+        CHECK((Position() == position) == (c.cursor == Cursor::Stays));
+        if (c.cursor == Cursor::AtCurrent)
+        {
+            const RZLItemKey now = host.GetSong().Children(notes).at(Grid().CurrentRow());
+            CHECK(Transport().cursor == host.EventAt(now).start);
+            CHECK(Position() == TimeOf(Grid().CurrentRow()));
+        }
         UndoAll();
     }
 }
