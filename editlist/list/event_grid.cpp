@@ -151,8 +151,12 @@ void EventGrid::EditFirstSelected()
 
 void EventGrid::DeleteSelection()
 {
-    const std::vector<RZLItemKey> selected = SelectedEvents().value_or(std::vector<RZLItemKey>{});
-    EditSong([&] { return m_plugin.Edits().DeleteEvents(selected) == S_OK; });
+    DeleteEvents(SelectedEvents().value_or(std::vector<RZLItemKey>{}));
+}
+
+void EventGrid::DeleteEvents(const std::vector<RZLItemKey>& events)
+{
+    EditSong([&] { return m_plugin.Edits().DeleteEvents(events) == S_OK; });
 }
 
 // Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
@@ -263,7 +267,7 @@ void EventGrid::OnContextMenu(const SpreadNotify& notify)
             SignalRefusal();
         break;
     case ID_INSERT_EVENT: m_owner.RunCommand(ID_INSERT_EVENT); break;
-    case ID_DELETE: EditSong([&] { return m_plugin.Edits().DeleteEvents(selected) == S_OK; }); break;
+    case ID_DELETE: DeleteEvents(selected); break;
     }
 }
 

@@ -83,6 +83,7 @@ private:
     void OnContextMenu(const SpreadNotify& notify);
     bool EndsMeasure(int row);
     bool EditCell(const std::optional<RZLItemKey>& key, int column);
+    void DeleteEvents(const std::vector<RZLItemKey>& events);
     std::optional<RZLItemKey> KeyAt(int row) const;
     std::optional<RZLItemKey> ShownKeyAt(int row) const;
 
