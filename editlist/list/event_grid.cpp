@@ -76,7 +76,8 @@ void EventGrid::ShowCurrentRows()
     }
     // The cursor stays where it is, unless an edit made in the list has moved the current event, or left the current
     // cell on another.
-    const bool ownEdit = std::exchange(m_ownEdit, false) || m_editing;
+    const ULONG edits = m_plugin.Host().CommittedEdits();
+    const bool ownEdit = std::exchange(m_heardEdits, edits) != edits;
     const std::optional<RZLItemKey> wasCurrent = m_kept.Current();
     const std::optional<LONGLONG> wasAt = m_keptTime;
     OnSelectionChanged();
@@ -86,7 +87,7 @@ void EventGrid::ShowCurrentRows()
 
 void EventGrid::ShowFromStart(bool movesCursor)
 {
-    m_ownEdit = false;
+    m_heardEdits = m_plugin.Host().CommittedEdits();
     {
         const ScopedValue restoring(m_restoring, true);
         Recount();
@@ -126,20 +127,14 @@ std::optional<RZLItemKey> EventGrid::CurrentEvent()
     return BringUpToDate() ? KeyAt(CurrentRow()) : std::nullopt;
 }
 
-// Unless the host has news for the list once the edit returns, the edit changed nothing that the rows will show, and a
-// change heard later is not its own. An update that came meanwhile without putting the rows back leaves the mark to
-// the one that does.
-void EventGrid::EditSong(const std::function<bool()>& edit)
+// Every edit that the list commits counts on the host link, and the next drain that puts the rows back takes the
+// cursor along. Unless the host has news for the list once the edit returns, the edit changed nothing that the rows
+// will show, and a change heard later is not its own; one that a drain of its own heard meanwhile is counted already.
+void EventGrid::EditSong(const std::function<void()>& edit)
 {
-    const bool wasMarked = m_ownEdit;
-    m_ownEdit = true;
-    bool changed = false;
-    {
-        const ScopedValue editing(m_editing, true);
-        changed = edit();
-    }
-    if (!changed || !(m_owner.HasUnheardChanges() || m_behind))
-        m_ownEdit = wasMarked;
+    edit();
+    if (!(m_owner.HasUnheardChanges() || m_behind))
+        m_heardEdits = m_plugin.Host().CommittedEdits();
 }
 
 void EventGrid::EditFirstSelected()
@@ -156,7 +151,7 @@ void EventGrid::DeleteSelection()
 
 void EventGrid::DeleteEvents(const std::vector<RZLItemKey>& events)
 {
-    EditSong([&] { return m_plugin.Edits().DeleteEvents(events) == S_OK; });
+    EditSong([&] { m_plugin.Edits().DeleteEvents(events); });
 }
 
 // Rows that cannot be read keep their number, which the grid may ask for at any time, so that its selection stays
@@ -219,7 +214,7 @@ void EventGrid::Commit(int row, int column, const wchar_t* text)
     m_edited.reset();
     if (!key)
         return;
-    EditSong([&] { return HeardIfRefused(StoreCell(m_plugin, *key, column, text)) == S_OK; });
+    EditSong([&] { HeardIfRefused(StoreCell(m_plugin, *key, column, text)); });
 }
 
 void EventGrid::OnKeyDown(UINT key)

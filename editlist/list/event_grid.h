@@ -63,9 +63,10 @@ public:
     // The event at the cursor once the list is up to date, if its row has one.
     std::optional<RZLItemKey> CurrentEvent();
 
-    // Runs one of the list's own edits of the song, which answers whether it may have changed anything. The lists
-    // brought up to date during it, and the first time after it, take the cursor along with the current event.
-    void EditSong(const std::function<bool()>& edit);
+    // Runs one of the list's own edits of the song. The drains that put the rows back after the edits it commits,
+    // during it or after it, take the cursor along with the current event; a change that the list did not make never
+    // does.
+    void EditSong(const std::function<void()>& edit);
 
     void EditFirstSelected();
     void DeleteSelection() override;
@@ -110,9 +111,8 @@ private:
     std::optional<EditedCell> m_edited;
     KeptSelection m_kept;
     std::optional<LONGLONG> m_keptTime;  // Of the current row's event.
-    bool m_ownEdit = false;  // An edit made in the list has changed the song since the rows were last put back.
-    bool m_editing = false;  // An edit made in the list is under way.
-    bool m_behind = false;   // An edit, a drag or rows that could not be read kept the selection from being put back.
+    ULONG m_heardEdits = 0;              // The host link's count of committed edits when the rows were last put back.
+    bool m_behind = false;  // An edit, a drag or rows that could not be read kept the selection from being put back.
     bool m_restoring = false;
     bool m_unread = false;       // The rows were counted, or were to be, while they could not be read.
     bool m_choseUnread = false;  // The user moved the selection or the current cell meanwhile.

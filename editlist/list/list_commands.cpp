@@ -124,9 +124,7 @@ void ListDialog::ApplySolo()
         m_toolbars.IsChecked(ID_SOLO) != bool(track.flags & RZL_TRACK_SOLO))
     {
         track.flags ^= RZL_TRACK_SOLO;
-        m_grid.EditSong([&] {
-            return m_plugin->Edits().SetTrackInfoAt(index, track, RZL_FIELD_TRACK_FLAGS, IDS_UNDO_SOLO) == S_OK;
-        });
+        m_grid.EditSong([&] { m_plugin->Edits().SetTrackInfoAt(index, track, RZL_FIELD_TRACK_FLAGS, IDS_UNDO_SOLO); });
     }
     ShowButtonStates();
 }
@@ -157,19 +155,13 @@ void ListDialog::OpenDialog(UINT command)
         case ID_INSERT_EVENT:
         {
             const LONGLONG start = SelectedTime().value_or(0);
-            m_grid.EditSong([&] {
-                RunInsertDialog(m_window, plugin, settings, start, cursor);
-                return true;
-            });
+            m_grid.EditSong([&] { RunInsertDialog(m_window, plugin, settings, start, cursor); });
             break;
         }
         case ID_STEP_RECORDING:
         {
             const LONGLONG start = SelectedTime().value_or(0);
-            m_grid.EditSong([&] {
-                RunStepDialog(m_window, plugin, settings, start, cursor, m_page.StepWindow());
-                return true;
-            });
+            m_grid.EditSong([&] { RunStepDialog(m_window, plugin, settings, start, cursor, m_page.StepWindow()); });
             break;
         }
         case ID_EVENT_FILTER:
@@ -180,10 +172,7 @@ void ListDialog::OpenDialog(UINT command)
         case ID_QUANTIZE:
             // A selection that cannot be told is not an empty one, which would quantize the whole list.
             if (const auto selection = m_grid.SelectedEvents())
-                m_grid.EditSong([&] {
-                    RunQuantizeDialog(m_window, plugin, settings, *selection);
-                    return true;
-                });
+                m_grid.EditSong([&] { RunQuantizeDialog(m_window, plugin, settings, *selection); });
             else
                 SignalRefusal();
             break;
@@ -198,12 +187,7 @@ void ListDialog::OpenDialog(UINT command)
 
 void ListDialog::OpenEventDialog(const RZLItemKey& key)
 {
-    RunModal([&](ListEditorViewSettings&) {
-        m_grid.EditSong([&] {
-            RunEditDialog(m_window, *m_plugin.Get(), key);
-            return true;
-        });
-    });
+    RunModal([&](ListEditorViewSettings&) { m_grid.EditSong([&] { RunEditDialog(m_window, *m_plugin.Get(), key); }); });
 }
 
 // One dialog at a time. The object has the settings back as soon as it closes, whenever the host may save them.

@@ -54,6 +54,7 @@ HRESULT HostLink::EndHostEdit(bool commit)
         return S_FALSE;
     --m_openBrackets;
     RETURN_IF_FAILED(m_data->EndEdit(commit));
+    m_committedEdits += commit;
     return S_OK;
 }
 

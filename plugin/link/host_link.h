@@ -33,6 +33,8 @@ public:
     // What HostEdit and ReadBracket are made of. EndHostEdit answers S_FALSE when no bracket is open.
     HRESULT BeginHostEdit(bool undoable, const wchar_t* label);
     HRESULT EndHostEdit(bool commit);
+    // How many edits were committed through this link, so that a view can tell the song's changes that it made.
+    ULONG CommittedEdits() const { return m_committedEdits; }
 
     // Anything but S_OK means that the item was not read, as when it is gone; the output is then empty.
     // A key may name an item below the one asked for: an event's key serves for its block and its track.
@@ -51,6 +53,7 @@ private:
     ComPtr<IRZLTimeConverter> m_timeConverter;
     ComPtr<IRZLPortEnum> m_portEnum;
     int m_openBrackets = 0;
+    ULONG m_committedEdits = 0;
 };
 
 }  // namespace plugin

@@ -397,6 +397,16 @@ TEST_CASE_FIXTURE(LongSong, "only what the user does in the list moves the curso
              moved.start += kBeat;
              host.Edit([&](host::Song& song) { song.Modify(current, moved); });
          }},
+        {"the host moves the current event while a quantize dialog is open",
+         [&](const RZLItemKey& current) {
+             REQUIRE(DialogDriver::Run(editor, ID_QUANTIZE, [&](const DialogDriver& dialog) {
+                 host::Event moved = host.EventAt(current);
+                 moved.start += kBeat;
+                 host.Edit([&](host::Song& song) { song.Modify(current, moved); });
+                 PumpMessages();
+                 dialog.Press(IDCANCEL);
+             }));
+         }},
         {"the filter hides the current event, and all but a few rows",
          [&](const RZLItemKey&) {
              ToggleHidden(kNoteGroup);
