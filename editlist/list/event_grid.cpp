@@ -16,6 +16,8 @@ void EventGrid::Attach(HWND window)
 {
     RowGrid::Attach(window, EventColumns());
     Remember();
+    // Edits committed before the list opened, as through an earlier window of the page, are none of its own.
+    m_heardEdits = m_plugin.Host().CommittedEdits();
 }
 
 LRESULT EventGrid::OnNotify(SpreadNotify& notify)
